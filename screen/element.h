@@ -1,0 +1,34 @@
+#pragma once
+
+// The elements of the game window, in the order the layout table creates them.
+// The names are the game's own: buta (pig), maru (circle), ya (arrow),
+// houkou (direction indicator), aso (how to play); the indexed groups carry
+// their index in the name (buta0 is buta(0)).
+namespace moko {
+
+enum class Element {
+    Picture1,  // help panel
+    Command1,  // Back, on the help panel
+    aso,       // How to play
+    start,     // START
+    Timer1,
+    Image2,    // treetop
+    Image4,    // ground
+    buta0,     // the pig on the tree
+    Label1,    // remaining time
+    buta2,     // stock pig, normal face
+    buta1,     // stock pig, alarmed face
+    maru1,     // stock small circle
+    houkou,    // the indicator
+    maru0,     // stock large circle
+    ya0,       // stock arrows: left, down, up, right
+    ya3,
+    ya1,
+    ya2,
+    Image1,    // trunk
+    Form1,     // the window itself, as a surface to write text on
+};
+
+inline constexpr int elementCount = static_cast<int>(Element::Image1) + 1;
+
+}  // namespace moko

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Two players talk to game_trace: one reads each arrow and presses its key and
+# must win; one never presses and must lose in tick 1001.
+set -euo pipefail
+trace=${1:?usage: game_trace_players.sh PATH_TO_GAME_TRACE}
+
+field() { # field NAME JSON -> the raw value
+  local rest=${2#*\"$1\":}
+  rest=${rest%%,\"*}
+  printf '%s' "${rest//\"/}"
+}
+
+keycode() {
+  case $1 in left) echo 37 ;; up) echo 38 ;; right) echo 39 ;; down) echo 40 ;; *) echo "" ;; esac
+}
+
+play() { # play perfect|idle -> prints "ticks boxes"
+  local player=$1 state ticks=0 boxes="" key count
+  coproc GAME { "$trace"; }
+  echo start >&"${GAME[1]}"
+  read -r state <&"${GAME[0]}"
+  while [ "$ticks" -lt 5000 ]; do
+    count=$(field count "$state")
+    # Keep a random value ready whenever the next tick may draw an arrow
+    # (a game over inside the tick clears shown, so not only when it is 0).
+    if [ "${count%.*}" -ge 24 ]; then
+      echo "rand 0.$((RANDOM % 4 * 25 + 10))" >&"${GAME[1]}"
+    fi
+    echo tick >&"${GAME[1]}"
+    read -r state <&"${GAME[0]}"
+    ticks=$((ticks + 1))
+    case $state in *'"boxes":[]'*) ;; *) boxes=${state#*\"boxes\":}; break ;; esac
+    key=$(keycode "$(field houkou "$state")")
+    if [ "$player" = perfect ] && [ -n "$key" ]; then
+      echo "key $key" >&"${GAME[1]}"
+      read -r state <&"${GAME[0]}"
+    fi
+  done
+  exec {GAME[1]}>&-
+  wait "$GAME_PID" || true
+  echo "$ticks $boxes"
+}
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+read -r ticks boxes < <(play perfect)
+[[ $boxes == '[["CONGRATURATION!!","SCORE 10"]]}' ]] || fail "the perfect player got $boxes after $ticks ticks"
+echo "perfect player won in $ticks ticks"
+
+read -r ticks boxes < <(play idle)
+[[ $boxes == '[["GAME OVER","SCORE 0"]]}' ]] || fail "the idle player got $boxes"
+[ "$ticks" -eq 1001 ] || fail "the idle player lost in tick $ticks, not 1001"
+echo "idle player lost in tick $ticks"
+
+# Lines it cannot read end it with status 2 and a message, never a crash.
+for script in 'jump' 'key' 'key 40000' 'key 3x' 'rand 1' 'rand -0.1' 'rand nan' $'start\ntick\n'"$(printf 'tick\n%.0s' {1..30})"; do
+  set +e
+  err=$(printf '%s\n' "$script" | "$trace" 2>&1 >/dev/null)
+  status=$?
+  set -e
+  [ "$status" -eq 2 ] || fail "'${script%%$'\n'*}…' ended with status $status"
+  [[ $err == game_trace:* ]] || fail "no clear message for '${script%%$'\n'*}': $err"
+done
+echo "bad scripts end with status 2"

@@ -1,0 +1,20 @@
+# Installs the Debian packages given to `need` that are not installed yet.
+# Sourced by the run and test commands, so a fresh machine sets itself up.
+need() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "moko-peririn: please install as root: ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  echo "moko-peririn: installing ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# What building the game needs; the font stands in for the game's Japanese face.
+build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic)
