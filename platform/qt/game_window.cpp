@@ -1,0 +1,347 @@
+#include "platform/qt/game_window.h"
+
+#include "platform/qt/keys.h"
+#include "platform/qt/panel.h"
+#include "platform/qt/pictures.h"
+#include "screen/layout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineF>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace moko {
+
+namespace {
+
+constexpr int shortestTick = 50;         // ms: 20 ticks a second, so the time label counts seconds
+constexpr double slideSpeed = 300;       // pixels a second for a pig sliding down the trunk
+constexpr int defaultPixelSize = 12;     // the window's, the panel's and the buttons' text
+constexpr double pixelsPerPoint = 96.0 / 72.0;
+
+// Thrown out of a handler when the player closes the window while it waits
+// (a message box, a slide): the rest of the handler must not run.
+struct WindowClosed {};
+
+QColor colour(layout::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+QString qstring(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QRect pixelRect(const layout::Item& item)
+{
+    return QRect(layout::pixels(item.left), layout::pixels(item.top), layout::pixels(item.width),
+                 layout::pixels(item.height));
+}
+
+// The game asks for a Japanese P Gothic face that Linux desktops lack; these
+// are drawn to the same measures. Text is sized in pixels so that the layout
+// is the same whatever the screen's resolution.
+QFont gameFont(int pixelSize, bool bold)
+{
+    const QString face = qstring(layout::labelFont.face);
+    QFont::insertSubstitutions(face, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QFont font(face);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A button keeps every key it is given, so a key pressed while it holds the
+// keyboard never reaches the game.
+class Button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QPushButton::keyPressEvent(event);
+        event->accept();
+    }
+};
+
+}  // namespace
+
+GameWindow::GameWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      text_(colour(layout::window.background), layout::pixels(layout::window.width)),
+      form_(*this)
+{
+    setWindowTitle(qstring(layout::window.caption));
+    setFixedSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(gameFont(defaultPixelSize, false));
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const layout::Item& item : layout::items) {
+        const std::size_t i = static_cast<std::size_t>(item.element);
+        QWidget* parentWidget = item.parent == Element::Form1 ? this : widgets_[static_cast<std::size_t>(item.parent)];
+        switch (item.kind) {
+        case layout::Kind::Picture:
+            stock_[i] = pictureOf(item.element);
+            pictures_[i] = {item.picture.empty() ? nullptr : &stock_[i], pixelRect(item).topLeft(), pixelRect(item).size()};
+            continue;
+        case layout::Kind::Timer:
+            continue;
+        case layout::Kind::PictureBox:
+            panel_ = new Panel(parentWidget, colour(layout::window.background), pixelRect(item).width());
+            widgets_[i] = panel_;
+            break;
+        case layout::Kind::Button: {
+            auto* button = new Button(qstring(item.caption), parentWidget);
+            widgets_[i] = button;
+            tabOrder.emplace_back(item.tab, button);
+            break;
+        }
+        case layout::Kind::Label:
+            label_ = new QLabel(qstring(item.caption), parentWidget);
+            label_->setTextFormat(Qt::PlainText);
+            label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label_->setFont(gameFont(static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint)),
+                                     layout::labelFont.bold));
+            label_->setAutoFillBackground(true);
+            widgets_[i] = label_;
+            break;
+        }
+        widgets_[i]->setObjectName(qstring(item.name));
+        widgets_[i]->setGeometry(pixelRect(item));
+    }
+    // The panel covers the buttons while it is open.
+    panel_->raise();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour(layout::window.background));
+    setPalette(palette);
+
+    std::ranges::sort(tabOrder);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+
+    const auto click = [this](Element button, void (Form1::*handler)()) {
+        connect(static_cast<QPushButton*>(widget(button)), &QPushButton::clicked, this,
+                [this, handler] { run([this, handler] { (form_.*handler)(); }); });
+    };
+    click(Element::start, &Form1::START_Click);
+    click(Element::aso, &Form1::aso_Click);
+    click(Element::Command1, &Form1::Command1_Click);
+
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
+
+    if (const QImage& pig = stock_[static_cast<std::size_t>(Element::buta2)]; !pig.isNull()) {
+        setWindowIcon(QPixmap::fromImage(pig));
+    }
+
+    run([this] { form_.Form_Load(); });
+    widget(Element::start)->setFocus();
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::tick()
+{
+    run([this] { form_.Timer1_Timer(); });
+}
+
+// One handler at a time: an event that comes while one runs (a tick or a
+// click while a message box is open) is dropped, as the box would block it.
+template <typename Handler> void GameWindow::run(Handler handler)
+{
+    if (busy_ || closing_) return;
+    busy_ = true;
+    movedInHandler_.reset();
+    slideClock_.invalidate();
+    try {
+        handler();
+    } catch (const WindowClosed&) {
+        // The window is gone; so is the rest of the handler.
+    }
+    busy_ = false;
+}
+
+QWidget* GameWindow::widget(Element element) const { return widgets_[static_cast<std::size_t>(element)]; }
+
+QRect GameWindow::pictureRect(Element element) const
+{
+    const PictureElement& p = picture(element);
+    return QRect(QPoint(static_cast<int>(std::lround(p.at.x())), static_cast<int>(std::lround(p.at.y()))), p.size);
+}
+
+const TextLayer& GameWindow::panelText() const { return panel_->text(); }
+
+void GameWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), colour(layout::window.background));
+    text_.paint(painter);
+
+    // Lower layers first; the pictures are pixel art and are never smoothed.
+    for (int layer = 0; layer <= 2; ++layer) {
+        for (const layout::Item& item : layout::items) {
+            const PictureElement& p = picture(item.element);
+            if (item.kind != layout::Kind::Picture || item.layer != layer || !p.picture) continue;
+            const QRect place = pictureRect(item.element);
+            if (!place.intersects(event->rect())) continue;
+            if (p.picture->isNull()) {
+                painter.fillRect(place, Qt::lightGray);  // a picture that could not be read
+            } else {
+                painter.drawImage(place.topLeft(), *p.picture);
+            }
+        }
+    }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    const std::int16_t code = virtualKeyCode(event->key(), event->modifiers());
+    const std::int16_t shift = shiftState(event->modifiers());
+    run([&] { form_.Form_KeyDown(code, shift); });
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    timer_.stop();
+    if (busy_) closing_ = true;
+    event->accept();
+}
+
+void GameWindow::setVisible(Element element, bool visible)
+{
+    QWidget* target = widget(element);
+    if (!target) return;
+    const bool hadFocus = target->isAncestorOf(QApplication::focusWidget()) || target->hasFocus();
+    target->setVisible(visible);
+    if (visible && element == Element::Picture1) {
+        widget(Element::Command1)->setFocus();
+    } else if (!visible && hadFocus) {
+        focusAfterHiding(target);
+    }
+}
+
+// The keyboard goes to the first button still on show, or to the window
+// itself, which is where the game's keys are judged.
+void GameWindow::focusAfterHiding(QWidget* hidden)
+{
+    for (Element button : {Element::start, Element::aso}) {
+        QWidget* candidate = widget(button);
+        if (candidate != hidden && candidate->isVisibleTo(this)) {
+            candidate->setFocus();
+            return;
+        }
+    }
+    setFocus();
+}
+
+void GameWindow::copyPicture(Element source, Element target)
+{
+    PictureElement& to = picture(target);
+    const QImage* shown = picture(source).picture;
+    if (to.picture == shown) return;
+    to.picture = shown;
+    update(pictureRect(target));
+}
+
+void GameWindow::move(Element element, double left, double top)
+{
+    const QRect before = pictureRect(element);
+    picture(element).at = QPointF(left, top);
+    const QRect after = pictureRect(element);
+    const std::size_t i = static_cast<std::size_t>(element);
+    if (before != after) {
+        update(before.united(after));
+        // A second move in one handler is a slide: let the player see it.
+        if (movedInHandler_[i] && slidePacing_) paceSlide(QLineF(before.topLeft(), after.topLeft()).length());
+    }
+    movedInHandler_[i] = true;
+}
+
+void GameWindow::paceSlide(double distance)
+{
+    if (!slideClock_.isValid()) {
+        slideClock_.start();
+        slideDistance_ = 0;
+    }
+    slideDistance_ += distance;
+    waitUntil(static_cast<qint64>(slideDistance_ * 1000 / slideSpeed));
+}
+
+// Paints and lets the window be closed meanwhile; keys and clicks wait until
+// the handler is over, and ticks are dropped.
+void GameWindow::waitUntil(qint64 milliseconds)
+{
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (closing_) throw WindowClosed{};
+        const qint64 left = milliseconds - slideClock_.elapsed();
+        if (left <= 0) return;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 5)));
+    }
+}
+
+void GameWindow::setCaption(Element element, std::string_view caption)
+{
+    if (element == Element::Label1) label_->setText(qstring(caption));
+}
+
+void GameWindow::setTextPosition(Element surface, double x, double y)
+{
+    // The window counts in pixels, the panel in twips.
+    if (surface == Element::Picture1) {
+        panel_->text().setPosition(QPointF(x, y) / layout::twipsPerPixel);
+    } else {
+        text_.setPosition(QPointF(x, y));
+    }
+}
+
+void GameWindow::writeLine(Element surface, std::string_view line)
+{
+    QWidget* target = surface == Element::Picture1 ? static_cast<QWidget*>(panel_) : this;
+    TextLayer& layer = surface == Element::Picture1 ? panel_->text() : text_;
+    const QRect dirty = layer.write(qstring(line), target->font());
+    if (!dirty.isEmpty()) target->update(dirty);
+}
+
+void GameWindow::setTimerPeriod(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        timer_.stop();
+    } else {
+        timer_.start(std::max(milliseconds, shortestTick));
+    }
+}
+
+// The box blocks the game by itself (no handler runs while it is open) rather
+// than as a modal window: Qt ignores a close request to a window that a modal
+// box blocks, and the player must be able to close the game at any time.
+void GameWindow::messageBox(std::string_view prompt, std::string_view title)
+{
+    QMessageBox box(QMessageBox::NoIcon, qstring(title), qstring(prompt), QMessageBox::Ok, this);
+    bool closed = false;
+    connect(&box, &QDialog::finished, &box, [&closed] { closed = true; });
+    box.show();
+    box.activateWindow();
+    while (!closed && !closing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (closing_) throw WindowClosed{};
+}
+
+void GameWindow::reseed()
+{
+    random_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double GameWindow::random()
+{
+    return std::ldexp(static_cast<double>(random_() >> 11), -53);  // 53 random bits: always below 1
+}
+
+}  // namespace moko

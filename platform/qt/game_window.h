@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/form1.h"
+#include "platform/qt/text_layer.h"
+#include "platform/surface.h"
+#include "screen/element.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointF>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <bitset>
+#include <random>
+
+class QEventLoop;
+class QLabel;
+class QPushButton;
+
+namespace moko {
+
+class Panel;
+
+// The game's window, built from the layout table. It paints the pictures and
+// the lines written on it, owns the real buttons, label and help panel, and
+// hands every click, key and timer tick to the game's handlers, one at a time.
+class GameWindow : public QWidget, private Surface {
+    Q_OBJECT
+
+public:
+    explicit GameWindow(QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // What a timer expiry does: one tick of the game.
+    void tick();
+
+    // Whether a slide is shown as it happens (on by default); tests switch it off.
+    void setSlidePacing(bool on) { slidePacing_ = on; }
+
+    // For tests: the game, the timer, an element's widget (null for a
+    // picture) and the place a picture element is painted at.
+    Form1& form() { return form_; }
+    const QTimer& timer() const { return timer_; }
+    QWidget* widget(Element element) const;
+    QRect pictureRect(Element element) const;
+    const TextLayer& text() const { return text_; }
+    const TextLayer& panelText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The windowing layer, as the game's rules see it.
+    void setVisible(Element element, bool visible) override;
+    void copyPicture(Element source, Element target) override;
+    void move(Element element, double left, double top) override;
+    void setCaption(Element element, std::string_view caption) override;
+    void setTextPosition(Element surface, double x, double y) override;
+    void writeLine(Element surface, std::string_view text) override;
+    void setTimerPeriod(int milliseconds) override;
+    void messageBox(std::string_view prompt, std::string_view title) override;
+    void reseed() override;
+    double random() override;
+
+    template <typename Handler> void run(Handler handler);
+    void paceSlide(double distance);
+    void waitUntil(qint64 milliseconds);
+    void focusAfterHiding(QWidget* hidden);
+
+    struct PictureElement {
+        const QImage* picture = nullptr;  // what it shows; null for nothing
+        QPointF at;
+        QSize size;
+    };
+    PictureElement& picture(Element element) { return pictures_[static_cast<std::size_t>(element)]; }
+    const PictureElement& picture(Element element) const { return pictures_[static_cast<std::size_t>(element)]; }
+
+    std::array<QImage, elementCount> stock_;  // each element's own picture from the table
+    std::array<PictureElement, elementCount> pictures_;
+    std::array<QWidget*, elementCount> widgets_{};
+    Panel* panel_ = nullptr;
+    QLabel* label_ = nullptr;
+    TextLayer text_;
+    QTimer timer_;
+    std::mt19937_64 random_;
+
+    bool busy_ = false;          // a handler is running
+    bool closing_ = false;       // the player closed the window inside a handler
+    QEventLoop* waiting_ = nullptr;  // the loop of an open message box
+    std::bitset<elementCount> movedInHandler_;
+    bool slidePacing_ = true;
+    QElapsedTimer slideClock_;
+    double slideDistance_ = 0;
+
+    Form1 form_;
+};
+
+}  // namespace moko

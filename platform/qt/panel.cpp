@@ -1,0 +1,21 @@
+#include "platform/qt/panel.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace moko {
+
+Panel::Panel(QWidget* parent, QColor background, int width)
+    : QWidget(parent), background_(background), text_(background, width)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), background_);
+    text_.paint(painter);
+}
+
+}  // namespace moko

@@ -1,0 +1,213 @@
+#include "platform/qt/game_window.h"
+#include "screen/layout.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+using moko::Element;
+using moko::GameWindow;
+namespace layout = moko::layout;
+
+namespace {
+
+QRect pixelRect(const layout::Item& item)
+{
+    return QRect(item.left / 15, item.top / 15, item.width / 15, item.height / 15);
+}
+
+QPushButton* button(GameWindow& window, Element element)
+{
+    return qobject_cast<QPushButton*>(window.widget(element));
+}
+
+// Runs `check` as soon as a message box is open, then presses its OK.
+void whenTheBoxOpens(GameWindow& window, std::function<void(QMessageBox*)> check)
+{
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, check] {
+        auto* box = window.findChild<QMessageBox*>();
+        if (!box || !box->isVisible()) return;
+        poll->deleteLater();
+        poll->stop();
+        check(box);
+    });
+    poll->start(10);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<GameWindow>();
+        window->setSlidePacing(false);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void isBuiltFromTheLayoutTable()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("もこ-ぺりりん"));
+        QCOMPARE(window->size(), QSize(261, 275));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(window->grab().toImage().pixelColor(250, 100), QColor(0, 255, 255));
+        for (const layout::Item& item : layout::items) {
+            if (item.kind == layout::Kind::Timer) continue;
+            if (item.kind == layout::Kind::Picture) {
+                QCOMPARE(window->pictureRect(item.element), pixelRect(item));
+                continue;
+            }
+            QWidget* widget = window->widget(item.element);
+            QVERIFY2(widget, item.name.data());
+            QCOMPARE(widget->geometry(), pixelRect(item));
+            QCOMPARE(widget->parentWidget(), item.parent == Element::Form1 ? window.get() : window->widget(item.parent));
+        }
+        QCOMPARE(button(*window, Element::start)->text(), QStringLiteral("START"));
+        QCOMPARE(button(*window, Element::aso)->text(), QStringLiteral("遊び方"));
+        QCOMPARE(button(*window, Element::Command1)->text(), QStringLiteral("戻る"));
+        QVERIFY(!window->widget(Element::Picture1)->isVisible());
+        QVERIFY(window->widget(Element::start)->hasFocus());
+        QCOMPARE(window->widget(Element::start)->nextInFocusChain(), window->widget(Element::aso));
+    }
+
+    void theLabelsTextFits()
+    {
+        auto* label = qobject_cast<QLabel*>(window->widget(Element::Label1));
+        QVERIFY(label->font().bold());
+        QVERIFY(QFontInfo(label->font()).family().contains(QStringLiteral("Gothic")));
+        QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("残り 50")) <= label->width());
+        QVERIFY(label->fontMetrics().height() <= label->height());
+    }
+
+    void startArmsTheTimerAndGivesTheWindowTheKeyboard()
+    {
+        QTest::mouseClick(window->widget(Element::start), Qt::LeftButton);
+        QVERIFY(window->timer().isActive());
+        QCOMPARE(window->timer().interval(), 50);
+        QCOMPARE(window->timer().timerType(), Qt::PreciseTimer);
+        QVERIFY(!window->widget(Element::start)->isVisible());
+        QVERIFY(!window->widget(Element::aso)->isVisible());
+
+        window->form().count = 30;
+        window->form().dir = 0;
+        window->form().ypos = 150;
+        QTest::keyClick(window.get(), Qt::Key_Left);
+        QCOMPARE(window->form().ypos, 140.0);
+        QCOMPARE(window->form().count, 0.0);
+    }
+
+    void aFocusedButtonTakesTheKeys()
+    {
+        window->form().ypos = 150;
+        QTest::keyClick(window->widget(Element::start), Qt::Key_Up);
+        QTest::keyClick(window->widget(Element::start), Qt::Key_A);
+        QCOMPARE(window->form().ypos, 150.0);
+        QVERIFY(!window->timer().isActive());
+    }
+
+    void theScoreLineLeavesNoTraceOfTheOldOne()
+    {
+        const QRect scoreLine(180, 0, 81, 20);
+        window->form().score = 8;
+        window->tick();
+        window->form().score = 10;
+        window->tick();
+        window->form().score = 1;
+        window->tick();
+        const QImage overwritten = window->grab(scoreLine).toImage();
+
+        GameWindow fresh;
+        fresh.setSlidePacing(false);
+        fresh.form().score = 1;
+        fresh.tick();
+        QCOMPARE(overwritten, fresh.grab(scoreLine).toImage());
+        QVERIFY(window->text().lines().size() == 1);
+        QVERIFY(window->text().lines().front().bounds.right() < 261);
+    }
+
+    void aMessageBoxHoldsTheTicksUntilItIsClosed()
+    {
+        window->form().START_Click();
+        window->form().remain = 1.04;
+        double countWhileOpen = -1;
+        whenTheBoxOpens(*window, [&](QMessageBox* box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("GAME OVER"));
+            QCOMPARE(box->text(), QStringLiteral("SCORE 0"));
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            countWhileOpen = window->form().count;
+            QTest::qWait(200);  // four ticks' worth
+            QCOMPARE(window->form().count, countWhileOpen);
+            QVERIFY(window->form().remain < 1);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QVERIFY(QTest::qWaitFor([&] { return window->widget(Element::start)->isVisible(); }, 5000));
+        QVERIFY(countWhileOpen >= 0);
+        QVERIFY(!window->timer().isActive());
+        QCOMPARE(window->form().remain, 51.0);
+    }
+
+    void closingWithABoxOpenStopsTheGameAtOnce()
+    {
+        window->form().START_Click();
+        window->form().remain = 1.04;
+        bool closed = false;
+        whenTheBoxOpens(*window, [&](QMessageBox*) { closed = window->close(); });
+        window->tick();
+        QVERIFY(closed);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->timer().isActive());
+        QVERIFY2(window->form().remain < 1, "the reset after the box must not run");
+        window->tick();
+        QVERIFY2(window->form().remain < 1, "no handler runs after the close");
+    }
+
+    void theSlideIsShownAsItHappens()
+    {
+        window->setSlidePacing(true);
+        window->form().ypos = 40;
+        QElapsedTimer clock;
+        clock.start();
+        window->tick();
+        QVERIFY2(clock.elapsed() >= 400, "about 160 pixels at 300 a second");
+        QCOMPARE(window->form().score, 1.0);
+    }
+
+    void theHelpPanelCoversTheButtonsAndBackResets()
+    {
+        QTest::mouseClick(window->widget(Element::aso), Qt::LeftButton);
+        QWidget* panel = window->widget(Element::Picture1);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(window->childAt(210, 215), panel);  // over aso
+        QCOMPARE(window->childAt(210, 250), panel);  // over start
+        QVERIFY(window->widget(Element::Command1)->hasFocus());
+        const auto& lines = window->panelText().lines();
+        QCOMPARE(lines.size(), size_t(6));
+        QCOMPARE(lines[0].at, QPointF(20, 33));  // twips to whole pixels
+        QCOMPARE(lines[2].at, QPointF(13, 66));
+        for (const auto& line : lines) {
+            QVERIFY2(line.bounds.right() < 261, qPrintable(line.text));
+            QVERIFY2(line.bounds.bottom() < 275, qPrintable(line.text));
+        }
+
+        window->form().score = 3;
+        QTest::mouseClick(window->widget(Element::Command1), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(window->form().score, 0.0);
+        QVERIFY(window->widget(Element::start)->hasFocus());
+    }
+
+private:
+    std::unique_ptr<GameWindow> window;
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
