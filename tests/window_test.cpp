@@ -143,6 +143,10 @@ private slots:
             QCOMPARE(box->windowTitle(), QStringLiteral("GAME OVER"));
             QCOMPARE(box->text(), QStringLiteral("SCORE 0"));
             QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+            // Not modal to Qt, which would ignore the player closing the game.
+            QCOMPARE(box->windowModality(), Qt::NonModal);
+            QVERIFY(!QGuiApplication::modalWindow());
             countWhileOpen = window->form().count;
             QTest::qWait(200);  // four ticks' worth
             QCOMPARE(window->form().count, countWhileOpen);

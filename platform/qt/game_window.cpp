@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineF>
@@ -326,6 +327,10 @@ void GameWindow::setTimerPeriod(int milliseconds)
 void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {
     QMessageBox box(QMessageBox::NoIcon, qstring(title), qstring(prompt), QMessageBox::Ok, this);
+    box.setWindowModality(Qt::NonModal);
+    // Wide enough for the title bar to show the whole title.
+    const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(titleWidth + 60));
     bool closed = false;
     connect(&box, &QDialog::finished, &box, [&closed] { closed = true; });
     box.show();
