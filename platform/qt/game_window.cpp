@@ -328,9 +328,10 @@ void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {
     QMessageBox box(QMessageBox::NoIcon, qstring(title), qstring(prompt), QMessageBox::Ok, this);
     box.setWindowModality(Qt::NonModal);
-    // Wide enough for the title bar to show the whole title.
+    // Wide enough for a title bar, with its own bolder font and its buttons,
+    // to show the whole title.
     const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(titleWidth + 60));
+    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(titleWidth * 6 / 5 + 100));
     bool closed = false;
     connect(&box, &QDialog::finished, &box, [&closed] { closed = true; });
     box.show();
