@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The layout table: the window and everything on it, as the game was laid out.
@@ -45,6 +46,7 @@ struct Item {
     std::string_view caption;
     std::string_view picture;  // file under screen/pictures, empty for none
     int layer;  // painting order of picture elements: lower first
+    std::optional<Rgb> background = std::nullopt;  // none: the windowing layer's default
 };
 
 inline constexpr Window window{"もこ-ぺりりん", 3915, 4125, cyan};
@@ -54,7 +56,7 @@ inline constexpr Font labelFont{"ＭＳ Ｐゴシック", 14.25, true, 128};
 // The pictures stack so that the treetop and the ground cover the ends of the
 // trunk and the pig hugs the trunk from the front; the rest never overlap.
 inline constexpr std::array<Item, elementCount> items{{
-    {Element::Picture1, "Picture1", Kind::PictureBox, Element::Form1, 0, 0, 4215, 4575, 3, "", "", 0},
+    {Element::Picture1, "Picture1", Kind::PictureBox, Element::Form1, 0, 0, 4215, 4575, 3, "", "", 0, cyan},
     {Element::Command1, "Command1", Kind::Button, Element::Picture1, 3120, 2640, 615, 375, 4, "戻る", "", 0},
     {Element::aso, "aso", Kind::Button, Element::Form1, 3000, 3120, 855, 375, 1, "遊び方", "", 0},
     {Element::start, "start", Kind::Button, Element::Form1, 3000, 3600, 855, 375, 0, "START", "", 0},
@@ -62,7 +64,7 @@ inline constexpr std::array<Item, elementCount> items{{
     {Element::Image2, "Image2", Kind::Picture, Element::Form1, 360, 0, 2250, 675, -1, "", "treetop.xpm", 1},
     {Element::Image4, "Image4", Kind::Picture, Element::Form1, 360, 3525, 2250, 675, -1, "", "ground.xpm", 1},
     {Element::buta0, "buta(0)", Kind::Picture, Element::Form1, 1560, 3000, 480, 480, -1, "", "pig.xpm", 2},
-    {Element::Label1, "Label1", Kind::Label, Element::Form1, 2760, 1680, 1095, 375, 2, "残り", "", 0},
+    {Element::Label1, "Label1", Kind::Label, Element::Form1, 2760, 1680, 1095, 375, 2, "残り", "", 0, cyan},
     {Element::buta2, "buta(2)", Kind::Picture, Element::Form1, 4200, 4500, 480, 480, -1, "", "pig.xpm", 2},
     {Element::buta1, "buta(1)", Kind::Picture, Element::Form1, 4200, 4500, 480, 480, -1, "", "pig_alarmed.xpm", 2},
     {Element::maru1, "maru(1)", Kind::Picture, Element::Form1, 5040, 4500, 480, 480, -1, "", "circle_small.xpm", 2},

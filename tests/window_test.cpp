@@ -86,6 +86,7 @@ private slots:
         QVERIFY(QFontInfo(label->font()).family().contains(QStringLiteral("Gothic")));
         QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("残り 50")) <= label->width());
         QVERIFY(label->fontMetrics().height() <= label->height());
+        QCOMPARE(label->grab().toImage().pixelColor(70, 2), QColor(0, 255, 255));
     }
 
     void startArmsTheTimerAndGivesTheWindowTheKeyboard()

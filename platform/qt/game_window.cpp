@@ -97,7 +97,8 @@ GameWindow::GameWindow(QWidget* parent)
         case layout::Kind::Timer:
             continue;
         case layout::Kind::PictureBox:
-            panel_ = new Panel(parentWidget, colour(layout::window.background), pixelRect(item).width());
+            panel_ = new Panel(parentWidget, colour(item.background.value_or(layout::window.background)),
+                               pixelRect(item).width());
             widgets_[i] = panel_;
             break;
         case layout::Kind::Button: {
@@ -112,7 +113,12 @@ GameWindow::GameWindow(QWidget* parent)
             label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label_->setFont(gameFont(static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint)),
                                      layout::labelFont.bold));
-            label_->setAutoFillBackground(true);
+            if (item.background) {
+                QPalette palette = label_->palette();
+                palette.setColor(QPalette::Window, colour(*item.background));
+                label_->setPalette(palette);
+                label_->setAutoFillBackground(true);
+            }
             widgets_[i] = label_;
             break;
         }
@@ -121,9 +127,6 @@ GameWindow::GameWindow(QWidget* parent)
     }
     // The panel covers the buttons while it is open.
     panel_->raise();
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour(layout::window.background));
-    setPalette(palette);
 
     std::ranges::sort(tabOrder);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
