@@ -8,35 +8,30 @@
 
 namespace {
 
-void OrdinaryTick(benchmark::State& state)
-{
-    moko::RecordingSurface surface;
-    moko::Form1 form(surface);
-    form.Form_Load();
-    form.START_Click();
-    for (auto _ : state) {
-        form.remain = 51;
-        form.count = 5;
-        form.Timer1_Timer();
-        surface.takeLines();
+struct StartedGame {
+    StartedGame()
+    {
+        form.Form_Load();
+        form.START_Click();
     }
-}
-BENCHMARK(OrdinaryTick);
+    moko::RecordingSurface surface;
+    moko::Form1 form{surface};
+};
 
-void TickThatEndsAClimb(benchmark::State& state)
+// Each round starts from the same state: the pig at `ypos`, mid-pulse.
+void Tick(benchmark::State& state, double ypos)
 {
-    moko::RecordingSurface surface;
-    moko::Form1 form(surface);
-    form.Form_Load();
-    form.START_Click();
+    StartedGame game;
     for (auto _ : state) {
-        form.score = 0;
-        form.count = 5;
-        form.ypos = 49;
-        form.Timer1_Timer();
-        surface.takeLines();
+        game.form.remain = 51;
+        game.form.score = 0;
+        game.form.count = 5;
+        game.form.ypos = ypos;
+        game.form.Timer1_Timer();
+        game.surface.takeLines();
     }
 }
-BENCHMARK(TickThatEndsAClimb)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tick, ordinary, 150.0);
+BENCHMARK_CAPTURE(Tick, endsAClimb, 49.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
