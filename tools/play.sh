@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 source tools/need.sh
 need "${build_packages[@]}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOKO_BENCHMARKS=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)" --target moko-peririn
 exec build/moko-peririn

@@ -8,7 +8,7 @@ source tools/need.sh
 need "${build_packages[@]}" libgtest-dev libbenchmark-dev
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOKO_WINDOW=ON -DMOKO_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
