@@ -186,6 +186,17 @@ private slots:
         QCOMPARE(window->form().score, 1.0);
     }
 
+    void closingMidSlideStopsTheGameAtOnce()
+    {
+        window->setSlidePacing(true);
+        window->form().ypos = 40;
+        QTimer::singleShot(100, window.get(), [this] { window->close(); });
+        window->tick();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->form().score, 0.0);  // the rest of the climb never ran
+        QVERIFY(window->form().ypos > 40 && window->form().ypos < 199);
+    }
+
     void theHelpPanelCoversTheButtonsAndBackResets()
     {
         QTest::mouseClick(window->widget(Element::aso), Qt::LeftButton);
