@@ -33,6 +33,10 @@ public:
     explicit GameWindow(QWidget* parent = nullptr);
     ~GameWindow() override;
 
+    // The rules' setVisible and move (below) must not hide the widget's own.
+    using QWidget::move;
+    using QWidget::setVisible;
+
     // What a timer expiry does: one tick of the game.
     void tick();
 
