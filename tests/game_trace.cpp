@@ -11,11 +11,9 @@
 #include "tests/support/recording_surface.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
-#include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 

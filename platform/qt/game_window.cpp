@@ -93,6 +93,7 @@ GameWindow::GameWindow(QWidget* parent)
         case layout::Kind::Picture:
             stock_[i] = pictureOf(item.element);
             pictures_[i] = {item.picture.empty() ? nullptr : &stock_[i], pixelRect(item).topLeft(), pixelRect(item).size()};
+            paintOrder_.push_back(item.element);
             continue;
         case layout::Kind::Timer:
             continue;
@@ -127,6 +128,7 @@ GameWindow::GameWindow(QWidget* parent)
     }
     // The panel covers the buttons while it is open.
     panel_->raise();
+    std::ranges::stable_sort(paintOrder_, {}, [](Element e) { return layout::item(e).layer; });
 
     std::ranges::sort(tabOrder);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
@@ -190,17 +192,14 @@ void GameWindow::paintEvent(QPaintEvent* event)
     text_.paint(painter);
 
     // Lower layers first; the pictures are pixel art and are never smoothed.
-    for (int layer = 0; layer <= 2; ++layer) {
-        for (const layout::Item& item : layout::items) {
-            const PictureElement& p = picture(item.element);
-            if (item.kind != layout::Kind::Picture || item.layer != layer || !p.picture) continue;
-            const QRect place = pictureRect(item.element);
-            if (!place.intersects(event->rect())) continue;
-            if (p.picture->isNull()) {
-                painter.fillRect(place, Qt::lightGray);  // a picture that could not be read
-            } else {
-                painter.drawImage(place.topLeft(), *p.picture);
-            }
+    for (Element element : paintOrder_) {
+        const QImage* shown = picture(element).picture;
+        const QRect place = pictureRect(element);
+        if (!shown || !place.intersects(event->rect())) continue;
+        if (shown->isNull()) {
+            painter.fillRect(place, Qt::lightGray);  // a picture that could not be read
+        } else {
+            painter.drawImage(place.topLeft(), *shown);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <bitset>
 #include <random>
+#include <vector>
 
 class QEventLoop;
 class QLabel;
@@ -85,6 +86,7 @@ private:
 
     std::array<QImage, elementCount> stock_;  // each element's own picture from the table
     std::array<PictureElement, elementCount> pictures_;
+    std::vector<Element> paintOrder_;  // the picture elements, lowest layer first
     std::array<QWidget*, elementCount> widgets_{};
     Panel* panel_ = nullptr;
     QLabel* label_ = nullptr;

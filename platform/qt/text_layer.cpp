@@ -21,7 +21,7 @@ QRect TextLayer::write(const QString& text, const QFont& font)
         if (last.at == QPointF(at) && last.text == text && last.font == font) return {};
     }
     std::erase_if(lines_, [&](const Line& line) { return band.contains(line.band); });
-    lines_.push_back({text, font, QPointF(at), band, bounds});
+    lines_.push_back({text, font, QPointF(at), metrics.ascent(), band, bounds});
     return band;
 }
 
@@ -30,7 +30,7 @@ void TextLayer::paint(QPainter& painter) const
     for (const Line& line : lines_) {
         painter.fillRect(line.band, background_);
         painter.setFont(line.font);
-        painter.drawText(line.at + QPointF(0, QFontMetrics(line.font).ascent()), line.text);
+        painter.drawText(line.at + QPointF(0, line.ascent), line.text);
     }
 }
 

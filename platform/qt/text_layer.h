@@ -33,6 +33,7 @@ public:
         QString text;
         QFont font;
         QPointF at;
+        int ascent;    // from the top of the line to its baseline
         QRect band;    // the background it paints
         QRect bounds;  // the ink of its text
     };
