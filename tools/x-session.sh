@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own: a fresh Xvfb on a free display with
+# the openbox window manager, as a player's desktop has. DISPLAY is set for the
+# command; the server and the window manager end with it.
+#   bash tools/x-session.sh COMMAND [ARG ...]
+# Exit status: the command's own, or 77 when no X server can be started here
+# (Xvfb or openbox missing, or the server would not come up).
+set -u
+[ $# -gt 0 ] || { echo "usage: x-session.sh COMMAND [ARG ...]" >&2; exit 2; }
+for tool in Xvfb openbox; do
+    command -v "$tool" >/dev/null || { echo "x-session: $tool is not installed" >&2; exit 77; }
+done
+
+work=$(mktemp -d)
+server=
+manager=
+cleanup() {
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Xvfb writes the display number it picked to the pipe once it is ready.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+server=$!
+if ! read -r -t 15 number <"$work/displayfd" || [ -z "$number" ]; then
+    echo "x-session: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 77
+fi
+export DISPLAY=":$number"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+manager=$!
+# The window manager is up once it owns the screen's WM selection.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+"$@"
