@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 void WindowTick(benchmark::State& state)
@@ -25,6 +27,37 @@ void WindowTick(benchmark::State& state)
     }
 }
 BENCHMARK(WindowTick)->Arg(0)->Arg(1)->ArgName("endsClimb")->Unit(benchmark::kMicrosecond);
+
+// What stands between start-up and the first frame: building the window, and
+// the first paint of a freshly built one (the title, buttons and label
+// included). Process-wide first times (the font system) fall on the first
+// iteration only.
+void WindowBuild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<moko::GameWindow>();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+void WindowFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            moko::GameWindow window;
+            state.ResumeTiming();
+            window.show();
+            window.repaint();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(WindowBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowFirstPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

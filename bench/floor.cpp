@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
+// The floor for the start-up benchmark: the least a Qt program can do to show
+// what the game shows at its title. A window of the game's size, title and
+// colour with the time label in the game's face and the two buttons, built the
+// plainest way Qt allows, and nothing else: no pictures, no rules, no timer.
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
+    window.setFixedSize(261, 275);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0, 255, 255));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(12);
+    window.setFont(font);
+
+    QLabel label(QStringLiteral("残り"), &window);
+    QFont labelFont(QStringLiteral("IPAPGothic"));
+    labelFont.setPixelSize(19);
+    labelFont.setBold(true);
+    label.setFont(labelFont);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setGeometry(184, 112, 73, 25);
+
+    QPushButton aso(QStringLiteral("遊び方"), &window);
+    aso.setGeometry(200, 208, 57, 25);
+    QPushButton start(QStringLiteral("START"), &window);
+    start.setGeometry(200, 240, 57, 25);
+    start.setFocus();
+
+    window.show();
+    return app.exec();
+}
