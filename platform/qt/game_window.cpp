@@ -91,7 +91,7 @@ GameWindow::GameWindow(QWidget* parent)
         QWidget* parentWidget = item.parent == Element::Form1 ? this : widgets_[static_cast<std::size_t>(item.parent)];
         switch (item.kind) {
         case layout::Kind::Picture:
-            stock_[i] = pictureOf(item.element);
+            stock_[i] = QPixmap::fromImage(pictureOf(item.element));
             pictures_[i] = {item.picture.empty() ? nullptr : &stock_[i], pixelRect(item).topLeft(), pixelRect(item).size()};
             paintOrder_.push_back(item.element);
             continue;
@@ -144,9 +144,7 @@ GameWindow::GameWindow(QWidget* parent)
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
 
-    if (const QImage& pig = stock_[static_cast<std::size_t>(Element::buta2)]; !pig.isNull()) {
-        setWindowIcon(QPixmap::fromImage(pig));
-    }
+    if (const QPixmap& pig = stock_[static_cast<std::size_t>(Element::buta2)]; !pig.isNull()) setWindowIcon(pig);
 
     run([this] { form_.Form_Load(); });
     widget(Element::start)->setFocus();
@@ -189,18 +187,11 @@ void GameWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), colour(layout::window.background));
-    text_.paint(painter);
+    text_.paint(painter, event->region());
 
     // Lower layers first; the pictures are pixel art and are never smoothed.
     for (Element element : paintOrder_) {
-        const QImage* shown = picture(element).picture;
-        const QRect place = pictureRect(element);
-        if (!shown || !place.intersects(event->rect())) continue;
-        if (shown->isNull()) {
-            painter.fillRect(place, Qt::lightGray);  // a picture that could not be read
-        } else {
-            painter.drawImage(place.topLeft(), *shown);
-        }
+        if (const QPixmap* shown = picture(element).picture) paintPicture(painter, *shown, pictureRect(element), event->region());
     }
 }
 
@@ -248,7 +239,7 @@ void GameWindow::focusAfterHiding(QWidget* hidden)
 void GameWindow::copyPicture(Element source, Element target)
 {
     PictureElement& to = picture(target);
-    const QImage* shown = picture(source).picture;
+    const QPixmap* shown = picture(source).picture;
     if (to.picture == shown) return;
     to.picture = shown;
     update(pictureRect(target));

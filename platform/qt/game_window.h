@@ -6,7 +6,7 @@
 #include "screen/element.h"
 
 #include <QElapsedTimer>
-#include <QImage>
+#include <QPixmap>
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
@@ -77,14 +77,16 @@ private:
     void focusAfterHiding(QWidget* hidden);
 
     struct PictureElement {
-        const QImage* picture = nullptr;  // what it shows; null for nothing
+        const QPixmap* picture = nullptr;  // what it shows; null for nothing
         QPointF at;
         QSize size;
     };
     PictureElement& picture(Element element) { return pictures_[static_cast<std::size_t>(element)]; }
     const PictureElement& picture(Element element) const { return pictures_[static_cast<std::size_t>(element)]; }
 
-    std::array<QImage, elementCount> stock_;  // each element's own picture from the table
+    // Each element's own picture from the table, converted once to the form
+    // the screen paints fastest: a paint never converts an image.
+    std::array<QPixmap, elementCount> stock_;
     std::array<PictureElement, elementCount> pictures_;
     std::vector<Element> paintOrder_;  // the picture elements, lowest layer first
     std::array<QWidget*, elementCount> widgets_{};

@@ -15,7 +15,7 @@ void Panel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), background_);
-    text_.paint(painter);
+    text_.paint(painter, event->region());
 }
 
 }  // namespace moko

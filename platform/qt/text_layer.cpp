@@ -2,35 +2,55 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
 
 namespace moko {
 
+const TextLayer::Measures& TextLayer::measuresOf(const QFont& font)
+{
+    if (!measured_ || measures_.font != font) {
+        const QFontMetrics metrics(font);
+        measures_ = {font, metrics.height(), metrics.ascent()};
+        measured_ = true;
+    }
+    return measures_;
+}
+
 QRect TextLayer::write(const QString& text, const QFont& font)
 {
-    const QFontMetrics metrics(font);
+    const Measures& measures = measuresOf(font);
     const QPoint at(static_cast<int>(std::floor(position_.x())), static_cast<int>(std::floor(position_.y())));
-    const QRect band(at.x(), at.y(), std::max(surfaceWidth_ - at.x(), 0), metrics.height());
-    const QRect bounds(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    position_ = QPointF(0, position_.y() + metrics.height());
+    const QRect band(at.x(), at.y(), std::max(surfaceWidth_ - at.x(), 0), measures.height);
+    position_ = QPointF(0, position_.y() + measures.height);
 
-    if (!lines_.empty()) {
-        const Line& last = lines_.back();
-        if (last.at == QPointF(at) && last.text == text && last.font == font) return {};
+    const auto same = [&](const Line& line) { return line.at == QPointF(at) && line.text == text && line.font == font; };
+    if (!lines_.empty() && same(lines_.back())) return {};
+
+    // The same line written again where it stands keeps its layout.
+    Line line;
+    if (const auto old = std::ranges::find_if(lines_, same); old != lines_.end()) {
+        line = *old;
+    } else {
+        line = {text, font, QPointF(at), measures.ascent, band,
+                QRect(at, QSize(QFontMetrics(font).horizontalAdvance(text), measures.height)), QStaticText(text)};
+        line.layout.setTextFormat(Qt::PlainText);
+        line.layout.prepare(QTransform(), font);
     }
-    std::erase_if(lines_, [&](const Line& line) { return band.contains(line.band); });
-    lines_.push_back({text, font, QPointF(at), metrics.ascent(), band, bounds});
+    std::erase_if(lines_, [&](const Line& covered) { return band.contains(covered.band); });
+    lines_.push_back(std::move(line));
     return band;
 }
 
-void TextLayer::paint(QPainter& painter) const
+void TextLayer::paint(QPainter& painter, const QRegion& dirty) const
 {
     for (const Line& line : lines_) {
+        if (!dirty.intersects(line.band)) continue;
         painter.fillRect(line.band, background_);
-        painter.setFont(line.font);
-        painter.drawText(line.at + QPointF(0, line.ascent), line.text);
+        if (painter.font() != line.font) painter.setFont(line.font);
+        painter.drawStaticText(line.at, line.layout);
     }
 }
 

@@ -4,11 +4,13 @@
 #include <QFont>
 #include <QPointF>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <vector>
 
 class QPainter;
+class QRegion;
 
 namespace moko {
 
@@ -16,6 +18,9 @@ namespace moko {
 // they survive being covered. Each line paints its own band of background from
 // its left edge to the surface's right edge, so a new score line wipes out the
 // old one completely. A line hidden under a later band is forgotten.
+//
+// Text is measured and laid out once per distinct line: the score line is
+// written every tick, mostly unchanged, and the help lines at every opening.
 class TextLayer {
 public:
     TextLayer(QColor background, int surfaceWidth) : background_(background), surfaceWidth_(surfaceWidth) {}
@@ -27,7 +32,8 @@ public:
     // Returns the area to repaint: empty when the same line stood there already.
     QRect write(const QString& text, const QFont& font);
 
-    void paint(QPainter& painter) const;
+    // Paints the lines that reach into `dirty`.
+    void paint(QPainter& painter, const QRegion& dirty) const;
 
     struct Line {
         QString text;
@@ -36,14 +42,25 @@ public:
         int ascent;    // from the top of the line to its baseline
         QRect band;    // the background it paints
         QRect bounds;  // the ink of its text
+        QStaticText layout;
     };
     const std::vector<Line>& lines() const { return lines_; }
 
 private:
+    // The line height and ascent of the last font written with.
+    struct Measures {
+        QFont font;
+        int height = 0;
+        int ascent = 0;
+    };
+    const Measures& measuresOf(const QFont& font);
+
     QColor background_;
     int surfaceWidth_;
     QPointF position_;
     std::vector<Line> lines_;
+    Measures measures_;
+    bool measured_ = false;
 };
 
 }  // namespace moko
