@@ -5,11 +5,14 @@
 // what the game shows at its title. A window of the game's size, title and
 // colour with the time label in the game's face and the two buttons, built the
 // plainest way Qt allows, and nothing else: no pictures, no rules, no timer.
+// With --tick it also runs the game's clock, a precise 50 ms timer that does
+// nothing: the floor for the CPU of play.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -40,6 +43,13 @@ int main(int argc, char* argv[])
     QPushButton start(QStringLiteral("START"), &window);
     start.setGeometry(200, 240, 57, 25);
     start.setFocus();
+
+    QTimer clock;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--tick"))) {
+        clock.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&clock, &QTimer::timeout, [] {});
+        clock.start(50);
+    }
 
     window.show();
     return app.exec();

@@ -6,14 +6,16 @@
 # clicked, an arrow key goes in every 400 ms, and the process's user + system
 # time over SECONDS of play is given as a share of one core. A game lasts 51 s
 # unless a climb refills the clock, so the default stays inside one game.
-#   bash tools/x-session.sh bench/play_cpu.sh build/moko-peririn [SECONDS]
+# The floor of it is a bare Qt window that only runs the game's clock:
+#   bash tools/x-session.sh bash bench/play_cpu.sh build/moko-peririn [SECONDS]
+#   bash tools/x-session.sh bash bench/play_cpu.sh "build/bench/floor --tick" [SECONDS]
 set -eu
-game=$1
+read -r -a game <<<"$1"
 seconds=${2:-45}
 : "${XDG_RUNTIME_DIR:=$(mktemp -d)}"
 export XDG_RUNTIME_DIR
 
-"$game" &
+"${game[@]}" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
@@ -22,9 +24,13 @@ sleep 1
 xdotool mousemove --window "$window" 228 252 click 1
 sleep 0.2
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
+# Nanoseconds on a CPU, summed over the game's threads (none starts or ends in
+# play; their number is checked).
+cpu() { cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+threads() { ls /proc/"$pid"/task | wc -l; }
+threads_before=$(threads)
+for task in /proc/"$pid"/task/*; do echo "$(cat "$task/comm")"; done | paste -sd ' ' >&2
+before=$(cpu)
 start=$(date +%s.%N)
 keys=(Left Up Right Down)
 end=$(echo "$start + $seconds" | bc)
@@ -32,9 +38,10 @@ while [ "$(echo "$(date +%s.%N) < $end" | bc)" = 1 ]; do
     xdotool key --window "$window" "${keys[RANDOM % 4]}"
     sleep 0.4
 done
-after=$(ticks)
+after=$(cpu)
 elapsed=$(echo "$(date +%s.%N) - $start" | bc)
-echo "play: $(echo "scale=3; ($after - $before) * 100 / $hz / $elapsed" | bc) % of a core" \
-     "($((after - before)) clock ticks of ${hz} Hz in ${elapsed%.*} s)"
+[ "$(threads)" = "$threads_before" ] || echo "play: threads changed from $threads_before to $(threads); figure not exact" >&2
+echo "play: $(echo "scale=3; ($after - $before) / 10000000 / $elapsed" | bc) % of a core" \
+     "($(( (after - before) / 1000000 )) ms of CPU in ${elapsed%.*} s, $(threads) threads)"
 wmctrl -i -c "$window"
 wait "$pid"
