@@ -144,10 +144,6 @@ GameWindow::GameWindow(QWidget* parent)
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
 
-    if (const QImage& pig = stock_[static_cast<std::size_t>(Element::buta2)]; !pig.isNull()) {
-        setWindowIcon(QPixmap::fromImage(pig));
-    }
-
     run([this] { form_.Form_Load(); });
     widget(Element::start)->setFocus();
 }

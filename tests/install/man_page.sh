@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The manual page renders without a single warning from groff.
+set -u
+prefix=$1
+command -v groff >/dev/null || { echo "groff missing (groff-base)"; exit 77; }
+page=$prefix/share/man/man6/moko-peririn.6.gz
+warnings=$(zcat "$page" | groff -man -ww -Tutf8 -z 2>&1)
+status=$?
+[ $status -eq 0 ] && [ -z "$warnings" ] && { echo "renders cleanly"; exit 0; }
+echo "groff (status $status): $warnings"
+exit 1
