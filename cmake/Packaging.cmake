@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # The Debian package: `cpack -G DEB` in the build folder (or
 # `cpack --preset default`) makes moko-peririn_VERSION_ARCH.deb from the
 # install rules, with the game in /usr/games.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 // Writes the game's icon as PNG files for the desktop's icon theme, one for
 // each size, in the hicolor layout: DIR/NxN/apps/ID.png.
 //   write_icons DIR ID

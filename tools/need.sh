@@ -18,3 +18,7 @@ need() {
 
 # What building the game needs; the font stands in for the game's Japanese face.
 build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic)
+# What checking the installed files and the Debian package needs: the
+# validators of desktop entries, software centre entries, manual pages and
+# licences, and the tools that make and check the package.
+install_check_packages=(desktop-file-utils appstream groff-base reuse dpkg-dev file lintian)

@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 source tools/need.sh
 need "${build_packages[@]}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target moko-peririn
+cmake --preset default
+cmake --build --preset play -j "$(nproc)"
 exec build/moko-peririn

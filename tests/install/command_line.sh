@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # --help and --version answer on standard output and exit 0; anything else is
 # one line on standard error and exit status 1. None of it needs a display.
 set -u

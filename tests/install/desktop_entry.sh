@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # The menu entry validates, and points at what was installed with it: the
 # game it starts, its icon, and the window class the game's window carries.
 set -u

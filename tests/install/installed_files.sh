@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a fresh prefix and checks that exactly the game's
 # own files land there: nothing missing, nothing else touched.
 set -eu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 // The installed icon theme files: one per size, each square, on a transparent
 // background, and each an exact whole-number enlargement of the drawing it
 // comes from, pixel for pixel (no smoothing, no shift).

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # The software centre's entry validates strictly, carries the game's version
 # as its release, and shows the screenshots that the README shows.
 set -u
