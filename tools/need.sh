@@ -20,5 +20,6 @@ need() {
 build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic)
 # What checking the installed files and the Debian package needs: the
 # validators of desktop entries, software centre entries, manual pages and
-# licences, and the tools that make and check the package.
-install_check_packages=(desktop-file-utils appstream groff-base reuse dpkg-dev file lintian)
+# licences, the tools that make and check the package, and an X desktop to
+# look at the window's class and icon.
+install_check_packages=(desktop-file-utils appstream groff-base reuse dpkg-dev file lintian xvfb openbox x11-utils)
