@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages given to `need` that are not installed yet.
 # Sourced by the run and test commands, so a fresh machine sets itself up.
 need() {

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # Sets up a fresh Debian 12 machine the first time, builds the game and runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # Sets up a fresh Debian 12 machine the first time, builds everything and runs
 # every test: the game with its window (on Qt's offscreen platform) and its
 # installed files, then the Debian package through lintian, then the rules
