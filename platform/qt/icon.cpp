@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
+
 namespace moko {
 
 namespace {
@@ -17,10 +20,12 @@ QImage enlarged(const QImage& picture, int factor)
 {
     if (factor == 1) return picture;
     QImage large(picture.size() * factor, QImage::Format_ARGB32);
-    for (int y = 0; y < large.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y / factor));
-        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y));
-        for (int x = 0; x < large.width(); ++x) to[x] = from[x / factor];
+    const auto rowBytes = static_cast<std::size_t>(large.width()) * sizeof(QRgb);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y * factor));
+        for (int x = 0; x < picture.width(); ++x) std::fill_n(to + x * factor, factor, from[x]);
+        for (int copy = 1; copy < factor; ++copy) std::memcpy(large.scanLine(y * factor + copy), to, rowBytes);
     }
     return large;
 }
