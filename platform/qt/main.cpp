@@ -48,8 +48,10 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(nullptr);
     for (const QByteArray& message : heldBack) std::fprintf(stderr, "%s\n", message.constData());
 
-    QApplication::setWindowIcon(moko::gameIcon());
     moko::GameWindow window;
     window.show();
+    // Once the window has been asked for, so that the window manager can frame
+    // it before reading the icon's six sizes, which takes it a while.
+    QApplication::setWindowIcon(moko::gameIcon());
     return app.exec();
 }
