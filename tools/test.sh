@@ -16,3 +16,9 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOKO_WINDOW=OFF -DMOKO_B
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The game and game_trace carry Debian's hardening. Debian 12's own C start-up
+# files have no control-flow marks, so no program linked there can show them;
+# ours are compiled with -fcf-protection all the same.
+need devscripts
+hardening-check --nocfprotection build/moko-peririn build/tests/game_trace
