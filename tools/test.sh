@@ -22,3 +22,12 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 # ours are compiled with -fcf-protection all the same.
 need devscripts
 hardening-check --nocfprotection build/moko-peririn build/tests/game_trace
+
+# The rules under libFuzzer (clang, with ASan and UBSan), a minute from the
+# seeds in tests/fuzz/seeds; MOKO_FUZZ_SECONDS=600 bash tools/test.sh for longer.
+need clang-14 libfuzzer-14-dev libclang-rt-14-dev
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOKO_FUZZ=ON \
+  -DMOKO_WINDOW=OFF -DMOKO_BENCHMARKS=OFF -DMOKO_HARDENING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DMOKO_FUZZ_SECONDS="${MOKO_FUZZ_SECONDS:-60}"
+cmake --build build-fuzz -j "$jobs" --target rules_fuzz
+ctest --test-dir build-fuzz -R '^rules_fuzz$' --output-on-failure
