@@ -197,6 +197,24 @@ private slots:
         QVERIFY(window->form().ypos > 40 && window->form().ypos < 199);
     }
 
+    void aKeyPressedMidSlideIsJudgedAfterIt()
+    {
+        window->form().START_Click();  // the keyboard goes to the window
+        window->setSlidePacing(true);
+        window->form().ypos = 40;
+        double before = -1, after = -1;
+        QTimer::singleShot(100, window.get(), [&] {
+            before = window->form().ypos;
+            QTest::keyClick(window->windowHandle(), Qt::Key_Down);  // through the window system
+            after = window->form().ypos;
+        });
+        window->tick();
+        QVERIFY2(before > 40 && before < 199, "the key came during the slide");
+        QCOMPARE(after, before);
+        QCOMPARE(window->form().score, 1.0);
+        QCOMPARE(window->form().ypos, 200.0);  // a step down from the foot, after the slide
+    }
+
     void theHelpPanelCoversTheButtonsAndBackResets()
     {
         QTest::mouseClick(window->widget(Element::aso), Qt::LeftButton);

@@ -173,6 +173,7 @@ template <typename Handler> void GameWindow::run(Handler handler)
         // The window is gone; so is the rest of the handler.
     }
     busy_ = false;
+    heldInput_.release(!closing_);
 }
 
 QWidget* GameWindow::widget(Element element) const { return widgets_[static_cast<std::size_t>(element)]; }
@@ -282,8 +283,9 @@ void GameWindow::paceSlide(double distance)
 // the handler is over, and ticks are dropped.
 void GameWindow::waitUntil(qint64 milliseconds)
 {
+    const auto holding = heldInput_.hold();
     for (;;) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents();
         if (closing_) throw WindowClosed{};
         const qint64 left = milliseconds - slideClock_.elapsed();
         if (left <= 0) return;

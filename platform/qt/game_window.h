@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/form1.h"
+#include "platform/qt/input_hold.h"
 #include "platform/qt/text_layer.h"
 #include "platform/surface.h"
 #include "screen/element.h"
@@ -100,6 +101,7 @@ private:
     std::bitset<elementCount> movedInHandler_;
     bool slidePacing_ = true;
     QElapsedTimer slideClock_;
+    InputHold heldInput_;  // keys and clicks that come during a slide
     double slideDistance_ = 0;
 
     Form1 form_;
