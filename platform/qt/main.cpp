@@ -1,3 +1,4 @@
+#include "platform/qt/destroyed_window.h"
 #include "platform/qt/game_window.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     for (const QByteArray& message : heldBack) std::fprintf(stderr, "%s\n", message.constData());
 
     moko::GameWindow window;
+    const moko::DestroyedWindowWatch watch(window);
     window.show();
     return app.exec();
 }
