@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine the first time, builds everything and runs
-# every test: the game with its window (on Qt's offscreen platform), then the
-# rules again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# every test: the game with its window (on Qt's offscreen platform, then the
+# real game on an X server of its own), the rules again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, the hardening of the build, and a minute of
+# fuzzing the rules.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/need.sh
 need "${build_packages[@]}" libgtest-dev libbenchmark-dev
+# The tests on a real X server: a server and a window manager of their own,
+# real keys and clicks, screenshots, and the window manager's ping.
+need xvfb openbox xdotool wmctrl x11-utils imagemagick libxcb1-dev
 
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOKO_WINDOW=ON -DMOKO_BENCHMARKS=ON
