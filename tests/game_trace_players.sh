@@ -64,7 +64,8 @@ done
 echo "bad scripts end with status 2"
 
 # A script or trace it cannot read or write: status 2 and a message, at once.
-many_ticks() { printf 'start\n'; yes tick | head -n 20000; }
+# Lines that each print a state and never need a random value.
+many_lines() { yes aso | head -n 20000; }
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 expect_failure() { # expect_failure WHAT STATUS
@@ -72,11 +73,11 @@ expect_failure() { # expect_failure WHAT STATUS
   grep -q '^game_trace: cannot ' "$errors" || fail "no clear message for $1: $(cat "$errors")"
 }
 set +eo pipefail
-many_ticks | "$trace" >/dev/full 2>"$errors"
+many_lines | "$trace" >/dev/full 2>"$errors"
 expect_failure "a full disk" "${PIPESTATUS[1]}"
 "$trace" </ >/dev/null 2>"$errors"
 expect_failure "a script that is a folder" $?
-many_ticks | "$trace" 2>"$errors" | head -n 1 >/dev/null
+many_lines | "$trace" 2>"$errors" | head -n 1 >/dev/null
 expect_failure "a reader that stops after one line" "${PIPESTATUS[1]}"
 
 # A bad line is echoed cut short and without its control bytes.

@@ -8,6 +8,9 @@
 # minute is no more than 2 MiB above the largest of the first third; the game
 # is responsive when every ping is answered within half a second. Closing it
 # at the end must still take under a second.
+# Before the minute, every part of the game is shown once (a game to its
+# GAME OVER box, the help panel), so that what is built once, on first use,
+# is not taken for growth.
 #   bash tools/x-session.sh bash soak.sh PATH_TO_GAME PATH_TO_PICTURES PATH_TO_WM_PING [SECONDS]
 set -u
 game=${1:?usage: soak.sh PATH_TO_GAME PATH_TO_PICTURES PATH_TO_WM_PING [SECONDS]}
@@ -18,6 +21,19 @@ source "$(dirname "$0")/x_game.sh"
 
 keys=(Left Up Right Down Left Up Right Down space Return Escape Tab a 1 F1 shift+Left ctrl+Up)
 launch
+click_start
+since=$(now_ms)
+until xdotool search --all --onlyvisible --pid "$pid" --name '^GAME OVER$' >/dev/null 2>&1; do
+    [ $(($(now_ms) - since)) -lt 120000 ] || fail "no GAME OVER box after 120 s"
+    sleep 0.5
+done
+xdotool key Return
+wait_for 5 eval '! bare 200 240 57 25' || fail "the GAME OVER box did not close on Return"
+click_aso
+wait_for 2 bare 200 208 57 25 || fail "the help panel did not open"
+click_back
+echo "shown once before the soak: a game to its GAME OVER box, the help panel"
+
 rss=() pings=()
 started=$(now_ms)
 next=$started
