@@ -1,9 +1,19 @@
+<<<<<<< HEAD
 #include "platform/qt/destroyed_window.h"
+=======
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/qt/command_line.h"
+>>>>>>> main
 #include "platform/qt/game_window.h"
+#include "platform/qt/icon.h"
+#include "platform/qt/identity.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,11 +40,19 @@ void startUpMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto status = moko::answerCommandLine(arguments)) return *status;
+
+    QApplication::setApplicationName(QString::fromLatin1(moko::identity::name));
+    QApplication::setApplicationVersion(QString::fromLatin1(moko::identity::version));
+    QApplication::setDesktopFileName(QString::fromLatin1(moko::identity::appId));
     qInstallMessageHandler(startUpMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
     for (const QByteArray& message : heldBack) std::fprintf(stderr, "%s\n", message.constData());
 
+    QApplication::setWindowIcon(moko::gameIcon());
     moko::GameWindow window;
     const moko::DestroyedWindowWatch watch(window);
     window.show();
