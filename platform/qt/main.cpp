@@ -1,11 +1,8 @@
-<<<<<<< HEAD
-#include "platform/qt/destroyed_window.h"
-=======
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
 #include "platform/qt/command_line.h"
->>>>>>> main
+#include "platform/qt/destroyed_window.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/identity.h"
