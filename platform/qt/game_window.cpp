@@ -1,5 +1,6 @@
 #include "platform/qt/game_window.h"
 
+#include "platform/qt/game_fonts.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/panel.h"
 #include "platform/qt/pictures.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,8 +28,6 @@ namespace {
 
 constexpr int shortestTick = 50;         // ms: 20 ticks a second, so the time label counts seconds
 constexpr double slideSpeed = 300;       // pixels a second for a pig sliding down the trunk
-constexpr int defaultPixelSize = 12;     // the window's, the panel's and the buttons' text
-constexpr double pixelsPerPoint = 96.0 / 72.0;
 
 // Thrown out of a handler when the player closes the window while it waits
 // (a message box, a slide): the rest of the handler must not run.
@@ -43,19 +41,6 @@ QRect pixelRect(const layout::Item& item)
 {
     return QRect(layout::pixels(item.left), layout::pixels(item.top), layout::pixels(item.width),
                  layout::pixels(item.height));
-}
-
-// The game asks for a Japanese P Gothic face that Linux desktops lack; these
-// are drawn to the same measures. Text is sized in pixels so that the layout
-// is the same whatever the screen's resolution.
-QFont gameFont(int pixelSize, bool bold)
-{
-    const QString face = qstring(layout::labelFont.face);
-    QFont::insertSubstitutions(face, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-    QFont font(face);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 // A button keeps every key it is given, so a key pressed while it holds the
@@ -74,16 +59,19 @@ protected:
 
 }  // namespace
 
-GameWindow::GameWindow(QWidget* parent)
+GameWindow::GameWindow(QWidget* parent) : GameWindow(GameFonts::forTheGame(), parent) {}
+
+GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       text_(colour(layout::window.background), layout::pixels(layout::window.width)),
+      fonts_(fonts),
       form_(*this)
 {
     setWindowTitle(qstring(layout::window.caption));
     setFixedSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(gameFont(defaultPixelSize, false));
+    setFont(fonts_.buttons);
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const layout::Item& item : layout::items) {
@@ -100,6 +88,7 @@ GameWindow::GameWindow(QWidget* parent)
         case layout::Kind::PictureBox:
             panel_ = new Panel(parentWidget, colour(item.background.value_or(layout::window.background)),
                                pixelRect(item).width());
+            panel_->setFont(fonts_.panel);
             widgets_[i] = panel_;
             break;
         case layout::Kind::Button: {
@@ -112,8 +101,7 @@ GameWindow::GameWindow(QWidget* parent)
             label_ = new QLabel(qstring(item.caption), parentWidget);
             label_->setTextFormat(Qt::PlainText);
             label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label_->setFont(gameFont(static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint)),
-                                     layout::labelFont.bold));
+            label_->setFont(fonts_.label);
             if (item.background) {
                 QPalette palette = label_->palette();
                 palette.setColor(QPalette::Window, colour(*item.background));
@@ -310,7 +298,8 @@ void GameWindow::writeLine(Element surface, std::string_view line)
 {
     QWidget* target = surface == Element::Picture1 ? static_cast<QWidget*>(panel_) : this;
     TextLayer& layer = surface == Element::Picture1 ? panel_->text() : text_;
-    const QRect dirty = layer.write(qstring(line), target->font());
+    // The window's own text is the score line.
+    const QRect dirty = layer.write(qstring(line), surface == Element::Picture1 ? fonts_.panel : fonts_.score);
     if (!dirty.isEmpty()) target->update(dirty);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/form1.h"
+#include "platform/qt/game_fonts.h"
 #include "platform/qt/text_layer.h"
 #include "platform/surface.h"
 #include "screen/element.h"
@@ -32,6 +33,8 @@ class GameWindow : public QWidget, private Surface {
 
 public:
     explicit GameWindow(QWidget* parent = nullptr);
+    // With other fonts than the game's own choice; tests try each face.
+    explicit GameWindow(const GameFonts& fonts, QWidget* parent = nullptr);
     ~GameWindow() override;
 
     // The rules' setVisible and move (below) must not hide the widget's own.
@@ -91,6 +94,7 @@ private:
     Panel* panel_ = nullptr;
     QLabel* label_ = nullptr;
     TextLayer text_;
+    GameFonts fonts_;
     QTimer timer_;
     std::mt19937_64 random_;
 
