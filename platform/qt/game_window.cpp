@@ -1,7 +1,11 @@
 #include "platform/qt/game_window.h"
 
+#include "platform/qt/box_keyboard.h"
+#include "platform/qt/button.h"
 #include "platform/qt/game_fonts.h"
+#include "platform/qt/keyboard_focus.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/painted_text.h"
 #include "platform/qt/panel.h"
 #include "platform/qt/pictures.h"
 #include "screen/layout.h"
@@ -15,7 +19,6 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QThread>
 
 #include <algorithm>
@@ -42,20 +45,6 @@ QRect pixelRect(const layout::Item& item)
     return QRect(layout::pixels(item.left), layout::pixels(item.top), layout::pixels(item.width),
                  layout::pixels(item.height));
 }
-
-// A button keeps every key it is given, so a key pressed while it holds the
-// keyboard never reaches the game.
-class Button : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        QPushButton::keyPressEvent(event);
-        event->accept();
-    }
-};
 
 }  // namespace
 
@@ -89,6 +78,7 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
             panel_ = new Panel(parentWidget, colour(item.background.value_or(layout::window.background)),
                                pixelRect(item).width());
             panel_->setFont(fonts_.panel);
+            panel_->setAccessibleName(qstring(layout::item(Element::aso).caption));  // named for its button
             widgets_[i] = panel_;
             break;
         case layout::Kind::Button: {
@@ -120,6 +110,8 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
 
     std::ranges::sort(tabOrder);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    focus_ = std::make_unique<KeyboardFocus>(this, widget(Element::start), widget(Element::aso), panel_,
+                                             widget(Element::Command1));
 
     const auto click = [this](Element button, void (Form1::*handler)()) {
         connect(static_cast<QPushButton*>(widget(button)), &QPushButton::clicked, this,
@@ -137,7 +129,6 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     }
 
     run([this] { form_.Form_Load(); });
-    widget(Element::start)->setFocus();
 }
 
 GameWindow::~GameWindow() = default;
@@ -208,29 +199,7 @@ void GameWindow::closeEvent(QCloseEvent* event)
 
 void GameWindow::setVisible(Element element, bool visible)
 {
-    QWidget* target = widget(element);
-    if (!target) return;
-    const bool hadFocus = target->isAncestorOf(QApplication::focusWidget()) || target->hasFocus();
-    target->setVisible(visible);
-    if (visible && element == Element::Picture1) {
-        widget(Element::Command1)->setFocus();
-    } else if (!visible && hadFocus) {
-        focusAfterHiding(target);
-    }
-}
-
-// The keyboard goes to the first button still on show, or to the window
-// itself, which is where the game's keys are judged.
-void GameWindow::focusAfterHiding(QWidget* hidden)
-{
-    for (Element button : {Element::start, Element::aso}) {
-        QWidget* candidate = widget(button);
-        if (candidate != hidden && candidate->isVisibleTo(this)) {
-            candidate->setFocus();
-            return;
-        }
-    }
-    setFocus();
+    if (QWidget* target = widget(element)) focus_->setVisible(target, visible);
 }
 
 void GameWindow::copyPicture(Element source, Element target)
@@ -300,7 +269,9 @@ void GameWindow::writeLine(Element surface, std::string_view line)
     TextLayer& layer = surface == Element::Picture1 ? panel_->text() : text_;
     // The window's own text is the score line.
     const QRect dirty = layer.write(qstring(line), surface == Element::Picture1 ? fonts_.panel : fonts_.score);
-    if (!dirty.isEmpty()) target->update(dirty);
+    if (dirty.isEmpty()) return;
+    target->update(dirty);
+    describePaintedText(target, layer);
 }
 
 void GameWindow::setTimerPeriod(int milliseconds)
@@ -325,6 +296,7 @@ void GameWindow::messageBox(std::string_view prompt, std::string_view title)
     box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(titleWidth * 6 / 5 + 100));
     bool closed = false;
     connect(&box, &QDialog::finished, &box, [&closed] { closed = true; });
+    const BoxKeyboard keyboard(this, &box);
     box.show();
     box.activateWindow();
     while (!closed && !closing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

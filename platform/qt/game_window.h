@@ -14,6 +14,7 @@
 
 #include <array>
 #include <bitset>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QPushButton;
 
 namespace moko {
 
+class KeyboardFocus;
 class Panel;
 
 // The game's window, built from the layout table. It paints the pictures and
@@ -77,7 +79,6 @@ private:
     template <typename Handler> void run(Handler handler);
     void paceSlide(double distance);
     void waitUntil(qint64 milliseconds);
-    void focusAfterHiding(QWidget* hidden);
 
     struct PictureElement {
         const QImage* picture = nullptr;  // what it shows; null for nothing
@@ -95,6 +96,7 @@ private:
     QLabel* label_ = nullptr;
     TextLayer text_;
     GameFonts fonts_;
+    std::unique_ptr<KeyboardFocus> focus_;
     QTimer timer_;
     std::mt19937_64 random_;
 
