@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 // How long the rules take for one tick, on a surface that draws nothing. A tick
 // runs 20 times a second; the tick that ends a climb moves the pig some 15,000
 // times, and all of it must stay far below the 50 ms between ticks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 // How long the window takes for a tick, drawing included, on Qt's offscreen
 // platform. Ticks come every 50 ms; the slide's pacing is switched off here,
 // so this is the work alone, its 15,000 moves included.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 #include "game/form1.h"
 
 #include "platform/number_text.h"

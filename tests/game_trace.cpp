@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 // game_trace: plays a script of events through the game's rules and prints the
 // state after each one, as one JSON object a line. It is how the rules are
 // checked from outside.

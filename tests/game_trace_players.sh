@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # Two players talk to game_trace: one reads each arrow and presses its key and
 # must win; one never presses and must lose in tick 1001.
 set -euo pipefail

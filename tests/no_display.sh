@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # Started with no display, the game says so in one line and exits with 1.
 set -u
 game=${1:?usage: no_display.sh PATH_TO_GAME}

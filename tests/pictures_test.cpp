@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 // The game's pictures as the window gets them: sizes, colours, and the pixel
 // facts that make the pig, the circles, the arrows and the trunk what they are.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/game.h"
 
 #include <string>

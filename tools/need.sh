@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages given to `need` that are not installed yet.
 # Sourced by the run and test commands, so a fresh machine sets itself up.
 need() {
@@ -18,3 +21,8 @@ need() {
 
 # What building the game needs; the font stands in for the game's Japanese face.
 build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic)
+# What checking the installed files and the Debian package needs: the
+# validators of desktop entries, software centre entries, manual pages and
+# licences, the tools that make and check the package, and an X desktop to
+# look at the window's class and icon.
+install_check_packages=(desktop-file-utils appstream groff-base reuse dpkg-dev file lintian xvfb openbox x11-utils)

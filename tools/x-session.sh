@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+
 # Runs a command on a desktop of its own: a fresh Xvfb on a free display with
 # the openbox window manager, as a player's desktop has. DISPLAY is set for the
 # command; the server and the window manager end with it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 #include "platform/qt/game_window.h"
 
 #include "platform/qt/box_keyboard.h"
@@ -123,10 +126,6 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
-
-    if (const QImage& pig = stock_[static_cast<std::size_t>(Element::buta2)]; !pig.isNull()) {
-        setWindowIcon(QPixmap::fromImage(pig));
-    }
 
     run([this] { form_.Form_Load(); });
 }

@@ -1,14 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/qt/command_line.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/icon.h"
+#include "platform/qt/identity.h"
 #include "platform/qt/startup_messages.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto status = moko::answerCommandLine(arguments)) return *status;
+
+    QApplication::setApplicationName(QString::fromLatin1(moko::identity::name));
+    QApplication::setApplicationVersion(QString::fromLatin1(moko::identity::version));
+    QApplication::setDesktopFileName(QString::fromLatin1(moko::identity::appId));
     moko::holdStartUpMessages(argc, argv);
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();
 
+    QApplication::setWindowIcon(moko::gameIcon());
     moko::GameWindow window;
     window.show();
     return app.exec();

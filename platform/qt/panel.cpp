@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
 #include "platform/qt/panel.h"
 
 #include <QPaintEvent>

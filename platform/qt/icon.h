@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace moko {
+
+// The game's icon: the pig's face, drawn by hand at 16 and 32 pixels. Every
+// other size is a whole-number enlargement of one of the two, pixel for pixel,
+// so that the pixel art stays sharp.
+inline constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// The picture at `size` pixels square, or a null image for a size that is no
+// whole multiple of a drawn one.
+QImage iconPicture(int size);
+
+// All the sizes together, for the window.
+QIcon gameIcon();
+
+}  // namespace moko
