@@ -23,7 +23,10 @@ bool isSet(const char* variable) { return !qEnvironmentVariableIsEmpty(variable)
 void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     QByteArray line = message.toLocal8Bit();
-    if (context.category && std::strcmp(context.category, "default") != 0) line.prepend(QByteArray(context.category) + ": ");
+    // As Qt itself would print it.
+    if (context.category && std::strcmp(context.category, "default") != 0) {
+        line.prepend(QByteArray(context.category) + ": ");
+    }
     if (type != QtFatalMsg) {
         heldBack.append(line);
         return;

@@ -79,7 +79,8 @@ private slots:
             QStyleOptionButton option;
             option.initFrom(button);
             const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room.width(), qPrintable(button->text()));
+            const int width = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(width <= room.width(), qPrintable(button->text()));
         }
     }
 
@@ -95,7 +96,8 @@ private slots:
         QVERIFY(fonts.label.bold());
         const int scoreCaps = QFontMetrics(fonts.score).capHeight();
         const int labelCaps = QFontMetrics(fonts.label).capHeight();
-        QVERIFY2(scoreCaps * 5 >= labelCaps * 4, qPrintable(QStringLiteral("%1 against %2").arg(scoreCaps).arg(labelCaps)));
+        QVERIFY2(scoreCaps * 5 >= labelCaps * 4,
+                 qPrintable(QStringLiteral("capitals %1 px against %2 px").arg(scoreCaps).arg(labelCaps)));
     }
 
     void aFaceIsUsedOnlyWithTheGlyphs_data()
@@ -111,7 +113,8 @@ private slots:
         QFETCH(QStringList, faces);
         QFETCH(QString, chosen);
         for (const QString& face : faces) {
-            if (face != faces.front() && !QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
+            if (face == faces.front()) continue;  // the face that is not there, or lacks the glyphs
+            if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
         }
         QCOMPARE(GameFonts::resolve(faces, moko::gameTexts()).face, chosen);
     }
@@ -126,8 +129,11 @@ private slots:
         QCOMPARE(texts.windowLines.size(), std::size_t(11));
         QCOMPARE(texts.windowLines.back().text, QStringLiteral("SCORE 10"));
         QCOMPARE(texts.windowLines.back().at, QPointF(180, 0));
-        QVERIFY(std::ranges::any_of(texts.labelCaptions, [](const auto& c) { return c.text == QStringLiteral("残り 50"); }));
-        QVERIFY(std::ranges::any_of(texts.labelCaptions, [](const auto& c) { return c.text == QStringLiteral("残り 0"); }));
+        const auto labelShows = [&](const QString& text) {
+            return std::ranges::any_of(texts.labelCaptions, [&](const auto& caption) { return caption.text == text; });
+        };
+        QVERIFY(labelShows(QStringLiteral("残り 50")));
+        QVERIFY(labelShows(QStringLiteral("残り 0")));
         QCOMPARE(texts.buttonCaptions.size(), std::size_t(3));
     }
 };
