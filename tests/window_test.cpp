@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
+#include "platform/qt/game_fonts.h"
 #include "platform/qt/game_window.h"
 #include "screen/layout.h"
 
@@ -86,7 +87,7 @@ private slots:
     {
         auto* label = qobject_cast<QLabel*>(window->widget(Element::Label1));
         QVERIFY(label->font().bold());
-        QVERIFY(QFontInfo(label->font()).family().contains(QStringLiteral("Gothic")));
+        QVERIFY(moko::GameFonts::listedFaces().contains(QFontInfo(label->font()).family()));
         QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("残り 50")) <= label->width());
         QVERIFY(label->fontMetrics().height() <= label->height());
         QCOMPARE(label->grab().toImage().pixelColor(70, 2), QColor(0, 255, 255));
