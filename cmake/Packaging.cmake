@@ -19,6 +19,8 @@ climbs; a wrong key, or a key pressed too early or too late, and it slides
 down. Ten climbs before the time runs out win the game.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Values reach the generated CPack configuration exactly as written here.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_SOURCE_IGNORE_FILES /\\.git/ /build/ /build-)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

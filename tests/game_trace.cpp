@@ -7,15 +7,21 @@
 //
 // Events, one a line: tick | key N | start | aso | back | rand X
 // (rand X queues X, 0 <= X < 1, as the next random value; it prints nothing).
-// Message boxes close at once. A line it cannot read, or a random value needed
-// when none is queued, stops it with a message and exit status 2.
+// Message boxes close at once. A line it cannot read, a random value needed
+// when none is queued, or a script or trace that cannot be read or written
+// stops it with a message and exit status 2.
 
 #include "game/form1.h"
 #include "tests/support/recording_surface.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -29,13 +35,34 @@ struct BadLine {
     std::string why;
 };
 
+// A piece of a script line as it may be shown in a message: cut short, so a
+// huge line gives a short message, and with every byte that is not printable
+// ASCII written as \xNN, so no control sequence reaches the terminal.
+std::string shown(std::string_view text)
+{
+    constexpr std::size_t longest = 40;
+    std::string out;
+    for (const char c : text.substr(0, longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
+            out += c;
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            out += escape;
+        }
+    }
+    if (text.size() > longest) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 template <typename Number>
 Number parseNumber(std::string_view text, std::string_view what)
 {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || text.empty()) {
-        throw BadLine{"'" + std::string(text) + "' is not " + std::string(what)};
+        throw BadLine{"'" + shown(text) + "' is not " + std::string(what)};
     }
     return value;
 }
@@ -104,7 +131,7 @@ public:
         const bool takesArgument = verb == "key" || verb == "rand";
         if (takesArgument == argument.empty()) {
             throw BadLine{takesArgument ? "'" + std::string(verb) + "' needs a number"
-                                        : "unknown event '" + std::string(line) + "'"};
+                                        : "unknown event '" + shown(line) + "'"};
         }
         if (verb == "tick") form_.Timer1_Timer();
         else if (verb == "start") form_.START_Click();
@@ -113,11 +140,14 @@ public:
         else if (verb == "key") form_.Form_KeyDown(parseNumber<std::int16_t>(argument, "a key code from -32768 to 32767"), 0);
         else if (verb == "rand") {
             const double value = parseNumber<double>(argument, "a number");
-            if (!(value >= 0 && value < 1)) throw BadLine{"a random value must be at least 0 and below 1"};
+            // A negative zero would come back as a direction of -0.
+            if (!(value >= 0 && value < 1) || std::signbit(value)) {
+                throw BadLine{"a random value must be at least 0 and below 1"};
+            }
             surface_.queueRandom(value);
             return false;
         } else {
-            throw BadLine{"unknown event '" + std::string(line) + "'"};
+            throw BadLine{"unknown event '" + shown(line) + "'"};
         }
         return true;
     }
@@ -163,13 +193,24 @@ private:
     moko::Form1 form_;
 };
 
+[[noreturn]] void failed(const char* what, int error)
+{
+    std::cerr << "game_trace: cannot " << what << ": " << std::strerror(error) << '\n';
+    std::exit(2);
+}
+
 }  // namespace
 
 int main()
 {
+    // A reader that goes away is a failed write like any other, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     Trace trace;
     std::string raw;
+    // Reading a line first writes out the states before it (std::cin is tied to
+    // std::cout), so a failed write shows here, before the next line is read.
     for (long lineNumber = 1; std::getline(std::cin, raw); ++lineNumber) {
+        if (!std::cout) failed("write the trace", errno);
         const std::string_view line = trim(raw);
         if (line.empty()) continue;
         try {
@@ -178,11 +219,13 @@ int main()
             std::cerr << "game_trace: line " << lineNumber << ": " << bad.why << '\n';
             return 2;
         } catch (const RecordingSurface::NoRandomValue& error) {
-            std::cerr << "game_trace: line " << lineNumber << " (" << line << "): " << error.what()
+            std::cerr << "game_trace: line " << lineNumber << " (" << shown(line) << "): " << error.what()
                       << "; queue one with 'rand X' before it\n";
             return 2;
         }
     }
+    if (std::ferror(stdin)) failed("read the script", errno);
     std::cout.flush();
-    return std::cout ? 0 : 1;
+    if (!std::cout) failed("write the trace", errno);
+    return 0;
 }

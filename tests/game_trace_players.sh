@@ -57,7 +57,7 @@ read -r ticks boxes < <(play idle)
 echo "idle player lost in tick $ticks"
 
 # Lines it cannot read end it with status 2 and a message, never a crash.
-for script in 'jump' 'key' 'key 40000' 'key 3x' 'rand 1' 'rand -0.1' 'rand nan' $'start\ntick\n'"$(printf 'tick\n%.0s' {1..30})"; do
+for script in 'jump' 'key' 'key 40000' 'key 3x' 'rand 1' 'rand -0.1' 'rand nan' 'rand -0' 'rand -0.0e5' $'start\ntick\n'"$(printf 'tick\n%.0s' {1..30})"; do
   set +e
   err=$(printf '%s\n' "$script" | "$trace" 2>&1 >/dev/null)
   status=$?
@@ -66,3 +66,27 @@ for script in 'jump' 'key' 'key 40000' 'key 3x' 'rand 1' 'rand -0.1' 'rand nan' 
   [[ $err == game_trace:* ]] || fail "no clear message for '${script%%$'\n'*}': $err"
 done
 echo "bad scripts end with status 2"
+
+# A script or trace it cannot read or write: status 2 and a message, at once.
+# Lines that each print a state and never need a random value.
+many_lines() { yes aso | head -n 20000; }
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+expect_failure() { # expect_failure WHAT STATUS
+  [ "$2" -eq 2 ] || fail "$1 ended with status $2"
+  grep -q '^game_trace: cannot ' "$errors" || fail "no clear message for $1: $(cat "$errors")"
+}
+set +eo pipefail
+many_lines | "$trace" >/dev/full 2>"$errors"
+expect_failure "a full disk" "${PIPESTATUS[1]}"
+"$trace" </ >/dev/null 2>"$errors"
+expect_failure "a script that is a folder" $?
+many_lines | "$trace" 2>"$errors" | head -n 1 >/dev/null
+expect_failure "a reader that stops after one line" "${PIPESTATUS[1]}"
+
+# A bad line is echoed cut short and without its control bytes.
+err=$( { printf '\033[31m'; head -c 1000000 /dev/zero | tr '\0' x; echo; } | "$trace" 2>&1 >/dev/null)
+set -eo pipefail
+[ ${#err} -lt 200 ] || fail "a long bad line gave a message of ${#err} bytes"
+[[ $err != *$'\033'* ]] || fail "an escape byte reached the message: $err"
+echo "failed reads and writes end with status 2; a bad line is echoed short and printable"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
+#include "platform/qt/game_fonts.h"
 #include "platform/qt/game_window.h"
 #include "screen/layout.h"
 
@@ -86,7 +87,7 @@ private slots:
     {
         auto* label = qobject_cast<QLabel*>(window->widget(Element::Label1));
         QVERIFY(label->font().bold());
-        QVERIFY(QFontInfo(label->font()).family().contains(QStringLiteral("Gothic")));
+        QVERIFY(moko::GameFonts::listedFaces().contains(QFontInfo(label->font()).family()));
         QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("残り 50")) <= label->width());
         QVERIFY(label->fontMetrics().height() <= label->height());
         QCOMPARE(label->grab().toImage().pixelColor(70, 2), QColor(0, 255, 255));
@@ -198,6 +199,24 @@ private slots:
         QVERIFY(!window->isVisible());
         QCOMPARE(window->form().score, 0.0);  // the rest of the climb never ran
         QVERIFY(window->form().ypos > 40 && window->form().ypos < 199);
+    }
+
+    void aKeyPressedMidSlideIsJudgedAfterIt()
+    {
+        window->form().START_Click();  // the keyboard goes to the window
+        window->setSlidePacing(true);
+        window->form().ypos = 40;
+        double before = -1, after = -1;
+        QTimer::singleShot(100, window.get(), [&] {
+            before = window->form().ypos;
+            QTest::keyClick(window->windowHandle(), Qt::Key_Down);  // through the window system
+            after = window->form().ypos;
+        });
+        window->tick();
+        QVERIFY2(before > 40 && before < 199, "the key came during the slide");
+        QCOMPARE(after, before);
+        QCOMPARE(window->form().score, 1.0);
+        QCOMPARE(window->form().ypos, 200.0);  // a step down from the foot, after the slide
     }
 
     void theHelpPanelCoversTheButtonsAndBackResets()

@@ -3,14 +3,18 @@
 
 #include "platform/qt/game_window.h"
 
+#include "platform/qt/box_keyboard.h"
+#include "platform/qt/button.h"
+#include "platform/qt/game_fonts.h"
+#include "platform/qt/keyboard_focus.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/painted_text.h"
 #include "platform/qt/panel.h"
 #include "platform/qt/pictures.h"
 #include "screen/layout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +22,6 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QThread>
 
 #include <algorithm>
@@ -31,8 +34,6 @@ namespace {
 
 constexpr int shortestTick = 50;         // ms: 20 ticks a second, so the time label counts seconds
 constexpr double slideSpeed = 300;       // pixels a second for a pig sliding down the trunk
-constexpr int defaultPixelSize = 12;     // the window's, the panel's and the buttons' text
-constexpr double pixelsPerPoint = 96.0 / 72.0;
 
 // Thrown out of a handler when the player closes the window while it waits
 // (a message box, a slide): the rest of the handler must not run.
@@ -48,45 +49,21 @@ QRect pixelRect(const layout::Item& item)
                  layout::pixels(item.height));
 }
 
-// The game asks for a Japanese P Gothic face that Linux desktops lack; these
-// are drawn to the same measures. Text is sized in pixels so that the layout
-// is the same whatever the screen's resolution.
-QFont gameFont(int pixelSize, bool bold)
-{
-    const QString face = qstring(layout::labelFont.face);
-    QFont::insertSubstitutions(face, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-    QFont font(face);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// A button keeps every key it is given, so a key pressed while it holds the
-// keyboard never reaches the game.
-class Button : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        QPushButton::keyPressEvent(event);
-        event->accept();
-    }
-};
-
 }  // namespace
 
-GameWindow::GameWindow(QWidget* parent)
+GameWindow::GameWindow(QWidget* parent) : GameWindow(GameFonts::forTheGame(), parent) {}
+
+GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       text_(colour(layout::window.background), layout::pixels(layout::window.width)),
+      fonts_(fonts),
       form_(*this)
 {
     setWindowTitle(qstring(layout::window.caption));
     setFixedSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(gameFont(defaultPixelSize, false));
+    setFont(fonts_.buttons);
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const layout::Item& item : layout::items) {
@@ -103,6 +80,8 @@ GameWindow::GameWindow(QWidget* parent)
         case layout::Kind::PictureBox:
             panel_ = new Panel(parentWidget, colour(item.background.value_or(layout::window.background)),
                                pixelRect(item).width());
+            panel_->setFont(fonts_.panel);
+            panel_->setAccessibleName(qstring(layout::item(Element::aso).caption));  // named for its button
             widgets_[i] = panel_;
             break;
         case layout::Kind::Button: {
@@ -115,8 +94,7 @@ GameWindow::GameWindow(QWidget* parent)
             label_ = new QLabel(qstring(item.caption), parentWidget);
             label_->setTextFormat(Qt::PlainText);
             label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label_->setFont(gameFont(static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint)),
-                                     layout::labelFont.bold));
+            label_->setFont(fonts_.label);
             if (item.background) {
                 QPalette palette = label_->palette();
                 palette.setColor(QPalette::Window, colour(*item.background));
@@ -135,6 +113,8 @@ GameWindow::GameWindow(QWidget* parent)
 
     std::ranges::sort(tabOrder);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    focus_ = std::make_unique<KeyboardFocus>(this, widget(Element::start), widget(Element::aso), panel_,
+                                             widget(Element::Command1));
 
     const auto click = [this](Element button, void (Form1::*handler)()) {
         connect(static_cast<QPushButton*>(widget(button)), &QPushButton::clicked, this,
@@ -148,7 +128,6 @@ GameWindow::GameWindow(QWidget* parent)
     connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
 
     run([this] { form_.Form_Load(); });
-    widget(Element::start)->setFocus();
 }
 
 GameWindow::~GameWindow() = default;
@@ -172,6 +151,7 @@ template <typename Handler> void GameWindow::run(Handler handler)
         // The window is gone; so is the rest of the handler.
     }
     busy_ = false;
+    heldInput_.release(!closing_);
 }
 
 QWidget* GameWindow::widget(Element element) const { return widgets_[static_cast<std::size_t>(element)]; }
@@ -212,29 +192,7 @@ void GameWindow::closeEvent(QCloseEvent* event)
 
 void GameWindow::setVisible(Element element, bool visible)
 {
-    QWidget* target = widget(element);
-    if (!target) return;
-    const bool hadFocus = target->isAncestorOf(QApplication::focusWidget()) || target->hasFocus();
-    target->setVisible(visible);
-    if (visible && element == Element::Picture1) {
-        widget(Element::Command1)->setFocus();
-    } else if (!visible && hadFocus) {
-        focusAfterHiding(target);
-    }
-}
-
-// The keyboard goes to the first button still on show, or to the window
-// itself, which is where the game's keys are judged.
-void GameWindow::focusAfterHiding(QWidget* hidden)
-{
-    for (Element button : {Element::start, Element::aso}) {
-        QWidget* candidate = widget(button);
-        if (candidate != hidden && candidate->isVisibleTo(this)) {
-            candidate->setFocus();
-            return;
-        }
-    }
-    setFocus();
+    if (QWidget* target = widget(element)) focus_->setVisible(target, visible);
 }
 
 void GameWindow::copyPicture(Element source, Element target)
@@ -274,8 +232,9 @@ void GameWindow::paceSlide(double distance)
 // the handler is over, and ticks are dropped.
 void GameWindow::waitUntil(qint64 milliseconds)
 {
+    const auto holding = heldInput_.hold();
     for (;;) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents();
         if (closing_) throw WindowClosed{};
         const qint64 left = milliseconds - slideClock_.elapsed();
         if (left <= 0) return;
@@ -302,8 +261,11 @@ void GameWindow::writeLine(Element surface, std::string_view line)
 {
     QWidget* target = surface == Element::Picture1 ? static_cast<QWidget*>(panel_) : this;
     TextLayer& layer = surface == Element::Picture1 ? panel_->text() : text_;
-    const QRect dirty = layer.write(qstring(line), target->font());
-    if (!dirty.isEmpty()) target->update(dirty);
+    // The window's own text is the score line.
+    const QRect dirty = layer.write(qstring(line), surface == Element::Picture1 ? fonts_.panel : fonts_.score);
+    if (dirty.isEmpty()) return;
+    target->update(dirty);
+    describePaintedText(target, layer);
 }
 
 void GameWindow::setTimerPeriod(int milliseconds)
@@ -328,6 +290,7 @@ void GameWindow::messageBox(std::string_view prompt, std::string_view title)
     box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(titleWidth * 6 / 5 + 100));
     bool closed = false;
     connect(&box, &QDialog::finished, &box, [&closed] { closed = true; });
+    const BoxKeyboard keyboard(this, &box);
     box.show();
     box.activateWindow();
     while (!closed && !closing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "game/form1.h"
+#include "platform/qt/game_fonts.h"
+#include "platform/qt/input_hold.h"
 #include "platform/qt/text_layer.h"
 #include "platform/surface.h"
 #include "screen/element.h"
@@ -16,6 +18,7 @@
 
 #include <array>
 #include <bitset>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -25,6 +28,7 @@ class QPushButton;
 
 namespace moko {
 
+class KeyboardFocus;
 class Panel;
 
 // The game's window, built from the layout table. It paints the pictures and
@@ -35,6 +39,8 @@ class GameWindow : public QWidget, private Surface {
 
 public:
     explicit GameWindow(QWidget* parent = nullptr);
+    // With other fonts than the game's own choice; tests try each face.
+    explicit GameWindow(const GameFonts& fonts, QWidget* parent = nullptr);
     ~GameWindow() override;
 
     // The rules' setVisible and move (below) must not hide the widget's own.
@@ -77,7 +83,6 @@ private:
     template <typename Handler> void run(Handler handler);
     void paceSlide(double distance);
     void waitUntil(qint64 milliseconds);
-    void focusAfterHiding(QWidget* hidden);
 
     struct PictureElement {
         const QPixmap* picture = nullptr;  // what it shows; null for nothing
@@ -96,6 +101,8 @@ private:
     Panel* panel_ = nullptr;
     QLabel* label_ = nullptr;
     TextLayer text_;
+    GameFonts fonts_;
+    std::unique_ptr<KeyboardFocus> focus_;
     QTimer timer_;
     std::mt19937_64 random_;
 
@@ -105,6 +112,7 @@ private:
     std::bitset<elementCount> movedInHandler_;
     bool slidePacing_ = true;
     QElapsedTimer slideClock_;
+    InputHold heldInput_;  // keys and clicks that come during a slide
     double slideDistance_ = 0;
 
     Form1 form_;

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/game_fonts.h"
+
+#include "platform/qt/game_texts.h"
+#include "screen/layout.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QRawFont>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace moko {
+
+namespace {
+
+constexpr int textPixels = 12;  // the buttons' and the help panel's text, when it fits
+constexpr int smallestPixels = 8;
+constexpr double pixelsPerPoint = 96.0 / 72.0;
+
+// Text is sized in pixels, so that the layout is the same whatever the
+// screen's resolution.
+QFont fontOf(const QString& face, int pixels, bool bold, bool drawsText)
+{
+    QFont font(face);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    // The face has every glyph: never look for another one.
+    if (drawsText) font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+bool hasGlyphs(const QString& face, const QString& characters)
+{
+    const QRawFont raw = QRawFont::fromFont(fontOf(face, textPixels, false, true));
+    if (!raw.isValid() || raw.familyName() != face) return false;  // not installed: another face stood in
+    for (char32_t c : characters.toUcs4()) {
+        if (!raw.supportsCharacter(c)) return false;
+    }
+    return true;
+}
+
+// Whether `text` written with its top-left corner at `at` lies inside `box`:
+// its advance and its ink.
+bool fits(const QFontMetrics& metrics, const QString& text, QPointF at, QSize box)
+{
+    const QRect ink = metrics.boundingRect(text).translated(at.toPoint() + QPoint(0, metrics.ascent()));
+    return at.x() + metrics.horizontalAdvance(text) <= box.width() && QRect(QPoint(0, 0), box).contains(ink);
+}
+
+// The largest size, from `pixels` down, at which `fitsAt` holds; the smallest
+// size if none does.
+QFont largestFitting(const QString& face, int pixels, bool bold, bool drawsText,
+                     const std::function<bool(const QFontMetrics&)>& fitsAt)
+{
+    for (; pixels > smallestPixels; --pixels) {
+        const QFont font = fontOf(face, pixels, bold, drawsText);
+        if (fitsAt(QFontMetrics(font))) return font;
+    }
+    return fontOf(face, smallestPixels, bold, drawsText);
+}
+
+GameFonts fontsIn(const QString& face, bool drawsText, const GameTexts& texts)
+{
+    const QSize window(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
+    const auto allFit = [](const auto& items, const auto& fitsOne) {
+        return [&items, fitsOne](const QFontMetrics& metrics) {
+            for (const auto& item : items) {
+                if (!fitsOne(metrics, item)) return false;
+            }
+            return true;
+        };
+    };
+    // Lines of the window and of the panel, which the window cuts off at its edges.
+    const auto lineFits = [window](const QFontMetrics& m, const GameTexts::Line& line) {
+        return fits(m, line.text, line.topLeft(m.height()), window);
+    };
+    const auto captionFits = [](const QFontMetrics& m, const GameTexts::Caption& caption) {
+        return fits(m, caption.text, QPointF(), caption.box);
+    };
+    // A button keeps a few pixels round its caption for its frame.
+    const auto buttonFits = [](const QFontMetrics& m, const GameTexts::Caption& caption) {
+        return fits(m, caption.text, QPointF(), caption.box - QSize(8, 4));
+    };
+
+    GameFonts fonts;
+    fonts.face = face;
+    fonts.drawsText = drawsText;
+    const int labelPixels = static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint));
+    fonts.label = largestFitting(face, labelPixels, layout::labelFont.bold, drawsText,
+                                 allFit(texts.labelCaptions, captionFits));
+    // The score stands beside the time label and should read as easily.
+    fonts.score = largestFitting(face, fonts.label.pixelSize(), true, drawsText, allFit(texts.windowLines, lineFits));
+    fonts.panel = largestFitting(face, textPixels, false, drawsText, allFit(texts.panelLines, lineFits));
+    fonts.buttons = largestFitting(face, textPixels, false, drawsText, allFit(texts.buttonCaptions, buttonFits));
+    return fonts;
+}
+
+}  // namespace
+
+// The layout asks for ＭＳ Ｐゴシック, which Linux desktops lack; these are
+// Gothic faces of the same kind, in the Debian packages fonts-ipafont-gothic
+// and fonts-noto-cjk.
+QStringList GameFonts::listedFaces() { return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")}; }
+
+GameFonts GameFonts::resolve(const QStringList& faces, const GameTexts& texts)
+{
+    const QString characters = texts.characters();
+    for (const QString& face : faces) {
+        if (QFontDatabase::hasFamily(face) && hasGlyphs(face, characters)) return fontsIn(face, true, texts);
+    }
+    for (const QString& face : QFontDatabase::families(QFontDatabase::Japanese)) {
+        if (!faces.contains(face) && hasGlyphs(face, characters)) return fontsIn(face, true, texts);
+    }
+    return fontsIn(QFont().family(), false, texts);
+}
+
+const GameFonts& GameFonts::forTheGame()
+{
+    static const GameFonts fonts = [] {
+        GameFonts resolved = resolve(listedFaces(), gameTexts());
+        if (!resolved.drawsText) {
+            std::fputs("moko-peririn: no installed font can draw the game's Japanese text, so it shows as boxes; "
+                       "install the package fonts-ipafont-gothic to read it\n",
+                       stderr);
+        }
+        return resolved;
+    }();
+    return fonts;
+}
+
+}  // namespace moko

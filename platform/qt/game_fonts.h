@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace moko {
+
+struct GameTexts;
+
+// The fonts of the game's texts, settled once: one installed face that has
+// every glyph the game writes, at sizes at which every text fits where it
+// goes. Nothing is left for the font system to look up when text is drawn.
+struct GameFonts {
+    QString face;            // the family of every font below
+    bool drawsText = false;  // whether `face` has every glyph of the game's texts
+
+    QFont buttons;  // the window's own font, which its buttons take
+    QFont panel;    // the help text
+    QFont label;    // the remaining time
+    QFont score;    // the score line, as bold as the label and as large as fits
+
+    // The Japanese Gothic faces the game is drawn in, best first.
+    static QStringList listedFaces();
+
+    // The first of `faces` that is installed and has the glyphs of `texts`;
+    // failing that, any installed Japanese face that has them; failing that,
+    // the default face, with drawsText false.
+    static GameFonts resolve(const QStringList& faces, const GameTexts& texts);
+
+    // The game's fonts, resolved at the first call. When no installed face
+    // can draw the game's text, says so once on standard error.
+    static const GameFonts& forTheGame();
+};
+
+}  // namespace moko

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/startup_messages.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace moko {
+
+namespace {
+
+QList<QByteArray> heldBack;
+bool platformNamed = false;  // the player chose one, with QT_QPA_PLATFORM or -platform
+
+bool isSet(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
+
+void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    QByteArray line = message.toLocal8Bit();
+    // As Qt itself would print it.
+    if (context.category && std::strcmp(context.category, "default") != 0) {
+        line.prepend(QByteArray(context.category) + ": ");
+    }
+    if (type != QtFatalMsg) {
+        heldBack.append(line);
+        return;
+    }
+    if (!platformNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        std::fputs("moko-peririn: cannot open the game window: no display could be reached "
+                   "(run it on a desktop, or set DISPLAY)\n",
+                   stderr);
+    } else {
+        std::fputs("moko-peririn: cannot open the game window: the window system could not be started. Qt says:\n",
+                   stderr);
+        for (const QByteArray& held : heldBack) std::fprintf(stderr, "%s\n", held.constData());
+        std::fprintf(stderr, "%s\n", line.constData());
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void holdStartUpMessages(int argc, char** argv)
+{
+    platformNamed = isSet("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) platformNamed = true;
+    }
+    qInstallMessageHandler(startUpMessage);
+}
+
+void releaseStartUpMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const QByteArray& message : heldBack) std::fprintf(stderr, "%s\n", message.constData());
+    heldBack.clear();
+}
+
+}  // namespace moko

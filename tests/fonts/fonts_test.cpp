@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/game_fonts.h"
+#include "platform/qt/game_texts.h"
+#include "platform/qt/game_window.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+using moko::Element;
+using moko::GameFonts;
+using moko::GameWindow;
+
+namespace {
+
+const QRect windowArea(0, 0, 261, 275);
+
+// Where a line's ink lands on its surface, from the metrics of its font.
+QRect ink(const QString& text, const QFont& font, QPointF topLeft)
+{
+    const QFontMetrics metrics(font);
+    return metrics.boundingRect(text).translated(topLeft.toPoint() + QPoint(0, metrics.ascent()));
+}
+
+}  // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachListedFaceFitsEveryText_data()
+    {
+        QTest::addColumn<QString>("face");
+        for (const QString& face : GameFonts::listedFaces()) QTest::newRow(qPrintable(face)) << face;
+    }
+    // Played on the real window: the help panel, the highest score, the
+    // longest time, and the buttons' captions.
+    void eachListedFaceFitsEveryText()
+    {
+        QFETCH(QString, face);
+        if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
+        const GameFonts fonts = GameFonts::resolve({face}, moko::gameTexts());
+        QCOMPARE(fonts.face, face);
+        QVERIFY(fonts.drawsText);
+        for (const QFont& font : {fonts.buttons, fonts.panel, fonts.label, fonts.score}) {
+            QCOMPARE(QFontInfo(font).family(), face);
+        }
+
+        GameWindow window(fonts);
+        window.setSlidePacing(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
+        for (const auto& line : window.panelText().lines()) {
+            QVERIFY2(line.bounds.right() < windowArea.width(), qPrintable(line.text));
+            QVERIFY2(windowArea.contains(ink(line.text, line.font, line.at)), qPrintable(line.text));
+        }
+        QTest::mouseClick(window.widget(Element::Command1), Qt::LeftButton);
+
+        window.form().score = 10;
+        window.tick();
+        const auto& score = window.text().lines().front();
+        QCOMPARE(score.text, QStringLiteral("SCORE 10"));
+        QVERIFY(score.bounds.right() < windowArea.width());
+        QVERIFY(windowArea.contains(ink(score.text, score.font, score.at)));
+
+        auto* label = qobject_cast<QLabel*>(window.widget(Element::Label1));
+        for (const auto& caption : moko::gameTexts().labelCaptions) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(caption.text) <= label->width(), qPrintable(caption.text));
+            QVERIFY2(label->rect().contains(ink(caption.text, label->font(), QPointF())), qPrintable(caption.text));
+        }
+
+        for (Element element : {Element::start, Element::aso, Element::Command1}) {
+            auto* button = qobject_cast<QPushButton*>(window.widget(element));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int width = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(width <= room.width(), qPrintable(button->text()));
+        }
+    }
+
+    // The score line beside the time label: bold, nearly as tall, and it still
+    // fits (above).
+    void theScoreReadsLikeTheTimeLabel_data() { eachListedFaceFitsEveryText_data(); }
+    void theScoreReadsLikeTheTimeLabel()
+    {
+        QFETCH(QString, face);
+        if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
+        const GameFonts fonts = GameFonts::resolve({face}, moko::gameTexts());
+        QVERIFY(fonts.score.bold());
+        QVERIFY(fonts.label.bold());
+        const int scoreCaps = QFontMetrics(fonts.score).capHeight();
+        const int labelCaps = QFontMetrics(fonts.label).capHeight();
+        QVERIFY2(scoreCaps * 5 >= labelCaps * 4,
+                 qPrintable(QStringLiteral("capitals %1 px against %2 px").arg(scoreCaps).arg(labelCaps)));
+    }
+
+    void aFaceIsUsedOnlyWithTheGlyphs_data()
+    {
+        QTest::addColumn<QStringList>("faces");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("not installed") << QStringList{"No Such Gothic", "IPAPGothic"} << "IPAPGothic";
+        QTest::newRow("no kana") << QStringList{"DejaVu Sans", "IPAPGothic"} << "IPAPGothic";
+        QTest::newRow("second choice") << QStringList{"No Such Gothic", "Noto Sans CJK JP"} << "Noto Sans CJK JP";
+    }
+    void aFaceIsUsedOnlyWithTheGlyphs()
+    {
+        QFETCH(QStringList, faces);
+        QFETCH(QString, chosen);
+        for (const QString& face : faces) {
+            if (face == faces.front()) continue;  // the face that is not there, or lacks the glyphs
+            if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
+        }
+        QCOMPARE(GameFonts::resolve(faces, moko::gameTexts()).face, chosen);
+    }
+
+    // The rules write these; the fonts are measured against them.
+    void theTextsAreTheRulesOwn()
+    {
+        const auto& texts = moko::gameTexts();
+        QCOMPARE(texts.panelLines.size(), std::size_t(6));
+        QCOMPARE(texts.panelLines[3].text, QStringLiteral("「↑」「↓」「←」「→」を右の表示にあわせて押す。"));
+        QCOMPARE(texts.panelLines[3].topLeft(10), QPointF(0, 1000.0 / 15 + 10));  // one line under its heading
+        QCOMPARE(texts.windowLines.size(), std::size_t(11));
+        QCOMPARE(texts.windowLines.back().text, QStringLiteral("SCORE 10"));
+        QCOMPARE(texts.windowLines.back().at, QPointF(180, 0));
+        const auto labelShows = [&](const QString& text) {
+            return std::ranges::any_of(texts.labelCaptions, [&](const auto& caption) { return caption.text == text; });
+        };
+        QVERIFY(labelShows(QStringLiteral("残り 50")));
+        QVERIFY(labelShows(QStringLiteral("残り 0")));
+        QCOMPARE(texts.buttonCaptions.size(), std::size_t(3));
+    }
+};
+
+QTEST_MAIN(FontsTest)
+#include "fonts_test.moc"

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+#
+# The real game on a real X server with a window manager, played with real
+# keys and clicks: its window, START and the arrow keys, the help panel, and
+# the ways it can be ended — the window manager's close request at every
+# stage of a game (within a second, status 0), and another program
+# destroying its window.
+#   bash tools/x-session.sh bash game_on_x.sh PATH_TO_GAME PATH_TO_PICTURES
+set -u
+game=${1:?usage: game_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
+pictures=${2:?usage: game_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
+source "$(dirname "$0")/x_game.sh"
+
+# Waits for the next arrow and presses its key; follows the pig to where that
+# left it (up a step, or down one when the arrow went before the key came).
+pig=200
+climb() {
+    local key= limit=$(($(now_ms) + 5000)) up down
+    until key=$(arrow); do
+        [ "$(now_ms)" -lt "$limit" ] || fail "no arrow within 5 s of play"
+    done
+    xdotool key "$key"
+    up=$((pig - 10)) down=$((pig + 10 > 200 ? 200 : pig + 10))
+    [ "$up" -le 40 ] && { pig=$up; return; }  # over the top: the next tick slides it down
+    if wait_for 1 shows pig 104 "$up"; then pig=$up
+    elif shows pig 104 "$down"; then pig=$down
+    else fail "the pig is neither at $up nor at $down after $key"
+    fi
+}
+
+# The window as it comes up; closed at the title.
+launch
+[ "$width x $height" = "261 x 275" ] || fail "the window is $width x $height"
+[ "$(xdotool getwindowname "$wid")" = "もこ-ぺりりん" ] || fail "the window's title is $(xdotool getwindowname "$wid")"
+shows circle_large 208 160 || fail "no large circle on the title"
+bare 200 208 57 25 && fail "no 遊び方 button on the title"
+echo "a 261 x 275 window titled もこ-ぺりりん, the pig at the foot"
+close_request
+gone_within 1000 "closed at the title"
+
+# START, then the arrow keys: the right one lifts the pig, an early one drops it.
+launch
+click_start
+wait_for 2 bare 200 240 57 25 || fail "START is still there after a click on it"
+bare 200 208 57 25 || fail "遊び方 is still there after START"
+until [ "$pig" -lt 200 ]; do climb; done
+echo "the right arrow lifted the pig to $pig"
+xdotool key Down  # the arrow has just gone: too early
+wait_for 1 shows pig 104 $((pig + 10)) || fail "a key before the arrow did not drop the pig"
+pig=$((pig + 10))
+echo "a key before the arrow dropped it to $pig"
+close_request
+gone_within 1000 "closed in play"
+
+# The help panel covers the buttons; 戻る takes it away. Closed with it open.
+launch
+click_aso
+wait_for 2 bare 200 208 57 25 || fail "the help panel did not cover 遊び方"
+click_back
+wait_for 2 eval '! bare 200 208 57 25' || fail "戻る did not close the help panel"
+echo "遊び方 opens the help panel and 戻る closes it"
+click_aso
+wait_for 2 bare 200 208 57 25 || fail "the help panel did not open again"
+close_request
+gone_within 1000 "closed with the help panel open"
+
+# Closed while the pig slides back down after a climb. The slide takes about
+# half a second from the tick after the last key; closed a tenth of a second
+# into it, the game must end well before the slide would have.
+launch
+click_start
+pig=200
+while [ "$pig" -gt 40 ]; do climb; done
+sleep 0.1
+close_request
+gone_within 350 "closed during a slide"
+
+# Closed with the GAME OVER box open, 50 seconds into an idle game.
+launch
+click_start
+box=
+since=$(now_ms)
+while [ -z "$box" ]; do
+    [ $(($(now_ms) - since)) -lt 120000 ] || fail "no GAME OVER box after 120 s"
+    sleep 0.5
+    box=$(xdotool search --all --onlyvisible --pid "$pid" --name '^GAME OVER$' 2>/dev/null | head -n 1)
+done
+echo "the GAME OVER box came after $(($(now_ms) - since)) ms"
+close_request
+gone_within 1000 "closed with the GAME OVER box open"
+
+# Another program destroys the window in play: the game ends with it.
+launch
+click_start
+sleep 1
+since=$(now_ms)
+xdotool windowclose "$wid"
+gone_within 1000 "window destroyed in play"
+echo "all well"

@@ -1,0 +1,125 @@
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+#
+# Helpers for driving the real game on a real X server, the way a player does:
+# xdotool for the keys and clicks, wmctrl for the window manager's close
+# request, ImageMagick's import for what the window shows. Sourced by the
+# tests in this folder, which run under tools/x-session.sh.
+#   game=PATH_TO_GAME pictures=PATH_TO_screen/pictures
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -s "$work/game.err" ] && { echo "the game said:"; cat "$work/game.err"; }
+    exit 1
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# launch: starts the game and waits (generously: Xvfb on a busy machine can be
+# slow) until its window is mapped and drawn. Sets pid, wid, and left and top,
+# the window's place on the screen.
+launch() {
+    "$game" 2>>"$work/game.err" &
+    pid=$!
+    wid=
+    local started
+    started=$(now_ms)
+    while [ -z "$wid" ]; do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+        [ $(($(now_ms) - started)) -lt 30000 ] || fail "no game window within 30 s"
+        sleep 0.1
+        wid=$(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null | head -n 1)
+    done
+    # Where the window's inside is on the screen (xdotool's own figure is off
+    # by the window manager's frame).
+    local info
+    info=$(xwininfo -id "$wid")
+    left=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    width=$(awk '/Width:/ {print $NF}' <<<"$info")
+    height=$(awk '/Height:/ {print $NF}' <<<"$info")
+    until shows pig 104 200; do
+        [ $(($(now_ms) - started)) -lt 30000 ] || fail "the window was not drawn within 30 s"
+        sleep 0.1
+    done
+}
+
+# What a 32 x 32 place of the window, or a picture of the game, looks like.
+look() { import -window "$wid" -crop "32x32+$1+$2" +repage -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
+declare -A picture_look
+for file in "$pictures"/*.xpm; do
+    name=$(basename "$file" .xpm)
+    picture_look[$name]=$(convert "$file" -depth 8 rgb:- | md5sum | cut -c1-32)
+done
+shows() { [ "$(look "$2" "$3")" = "${picture_look[$1]}" ]; }  # shows PICTURE X Y
+
+# Whether a rectangle of the window is all background (cyan): a hidden button.
+bare() { # bare X Y W H
+    local shot plain
+    shot=$(import -window "$wid" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- 2>/dev/null | md5sum)
+    plain=$(convert -size "$3x$4" xc:'#00FFFF' -depth 8 rgb:- | md5sum)
+    [ "$shot" = "$plain" ]
+}
+
+click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+click_start() { click 228 252; }
+click_aso() { click 228 220; }
+click_back() { click 228 188; }
+
+# wait_for SECONDS COMMAND...: until the command succeeds.
+wait_for() {
+    local limit=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$limit" ] || return 1
+        sleep 0.02
+    done
+}
+
+# The arrow the indicator shows, as the key that scores: Left, Up, Right, Down.
+arrow() {
+    local seen
+    seen=$(look 208 160)
+    for key in left up right down; do
+        [ "$seen" = "${picture_look[arrow_$key]}" ] && { echo "${key^}"; return 0; }
+    done
+    return 1
+}
+
+# gone_within MS WHAT: the game ends with status 0 within MS milliseconds of
+# `since`, its window with it.
+gone_within() {
+    local limit=$1 what=$2 state elapsed status
+    while :; do
+        state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)
+        [ -z "$state" ] || [ "$state" = Z ] && break
+        [ $(($(now_ms) - since)) -le $((limit + 2000)) ] || break
+        sleep 0.005
+    done
+    elapsed=$(($(now_ms) - since))
+    if [ -n "$state" ] && [ "$state" != Z ]; then
+        kill "$pid"
+        fail "$what: the game still ran ${elapsed} ms later"
+    fi
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "$what: the game ended with status $status"
+    [ "$elapsed" -le "$limit" ] || fail "$what: the game took ${elapsed} ms to end (at most ${limit})"
+    xwininfo -id "$wid" >/dev/null 2>&1 && fail "$what: the window is still there"
+    echo "$what: ended with status 0 in ${elapsed} ms"
+}
+
+# The window manager's close request, as the title bar's close button sends it.
+close_request() {
+    since=$(now_ms)
+    wmctrl -i -c "$wid"
+}
