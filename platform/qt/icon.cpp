@@ -45,7 +45,7 @@ QImage iconPicture(int size)
 QIcon gameIcon()
 {
     QIcon icon;
-    for (int size : iconSizes) icon.addPixmap(QPixmap::fromImage(iconPicture(size)));
+    for (int size : windowIconSizes) icon.addPixmap(QPixmap::fromImage(iconPicture(size)));
     return icon;
 }
 

@@ -13,11 +13,17 @@ namespace moko {
 // so that the pixel art stays sharp.
 inline constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 
+// The sizes the window itself carries: those a title bar, a task bar and a
+// window switcher show. The window manager reads them before it frames the
+// window, and the two largest would make them twelve times as many bytes;
+// menus and software centres take the large ones from the installed icons.
+inline constexpr int windowIconSizes[] = {16, 32, 48, 64};
+
 // The picture at `size` pixels square, or a null image for a size that is no
 // whole multiple of a drawn one.
 QImage iconPicture(int size);
 
-// All the sizes together, for the window.
+// The window's sizes together, for the window.
 QIcon gameIcon();
 
 }  // namespace moko

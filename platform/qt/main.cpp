@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     const moko::DestroyedWindowWatch watch(window);
     window.show();
     // Once the window has been asked for, so that the window manager can frame
-    // it before reading the icon's six sizes, which takes it a while.
+    // it before reading the icon's sizes, which takes it a while.
     QApplication::setWindowIcon(moko::gameIcon());
     return app.exec();
 }

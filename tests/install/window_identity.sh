@@ -4,7 +4,8 @@
 
 # On a real X desktop (run through tools/x-session.sh), the installed game's
 # window carries the class its menu entry names, so the desktop ties the two
-# together, and its icon in all six sizes, the pig on transparency.
+# together, and its icon in the sizes a window shows (16 to 64 pixels), the
+# pig on transparency.
 set -u
 prefix=$1 id=$2 gamedir=$3
 command -v xprop >/dev/null || { echo "xprop missing (x11-utils)"; exit 77; }
@@ -29,7 +30,7 @@ echo "$class"
 
 sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | grep -o '[0-9]* x [0-9]*' | tr '\n' ',')
 echo "icon sizes: $sizes"
-[ "$sizes" = "16 x 16,32 x 32,48 x 48,64 x 64,128 x 128,256 x 256," ] || { echo "not the six icon sizes"; failed=1; }
+[ "$sizes" = "16 x 16,32 x 32,48 x 48,64 x 64," ] || { echo "not the window's four icon sizes"; failed=1; }
 # The first icon's first pixel (after its width and height), a corner: clear.
 corner=$(xprop -len 64 -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')
 [ "$corner" = 0 ] || { echo "the icon's corner is $corner, not transparent"; failed=1; }
