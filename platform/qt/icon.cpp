@@ -4,7 +4,6 @@
 #include "platform/qt/icon.h"
 
 #include <QPixmap>
-#include <QString>
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +11,11 @@
 namespace moko {
 
 namespace {
+
+// The drawings are XPM files, which are C source: compiled in and read
+// straight from memory, with no image format plugins looked up.
+#include "data/icons/pig-16.xpm"
+#include "data/icons/pig-32.xpm"
 
 // Each pixel becomes a block of factor x factor, copied by hand: QImage::scaled
 // draws through the paint engine, which for the larger sizes starts a pool of
@@ -37,7 +41,7 @@ QImage iconPicture(int size)
     // The larger drawing when it fits a whole number of times: more detail.
     const int drawn = size % 32 == 0 ? 32 : size % 16 == 0 ? 16 : 0;
     if (drawn == 0) return {};
-    const QImage picture(QStringLiteral(":/icon/pig-%1.xpm").arg(drawn), "XPM");
+    const QImage picture(drawn == 32 ? pig_32_xpm : pig_16_xpm);
     if (picture.isNull()) return {};
     return enlarged(picture.convertToFormat(QImage::Format_ARGB32), size / drawn);
 }

@@ -8,17 +8,51 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
-#include <QString>
+
+#include <string_view>
 
 namespace moko {
+
+namespace {
+
+// The pictures are XPM files, which are C source: compiled in as they are and
+// read straight from memory, with none of the image reader's format plugins
+// looked up while the window is being built.
+#include "screen/pictures/arrow_down.xpm"
+#include "screen/pictures/arrow_left.xpm"
+#include "screen/pictures/arrow_right.xpm"
+#include "screen/pictures/arrow_up.xpm"
+#include "screen/pictures/circle_large.xpm"
+#include "screen/pictures/circle_small.xpm"
+#include "screen/pictures/ground.xpm"
+#include "screen/pictures/pig.xpm"
+#include "screen/pictures/pig_alarmed.xpm"
+#include "screen/pictures/treetop.xpm"
+#include "screen/pictures/trunk.xpm"
+
+struct Drawing {
+    std::string_view file;  // as the layout table names it
+    const char* const* xpm;
+};
+
+constexpr Drawing drawings[] = {
+    {"arrow_down.xpm", arrow_down_xpm},     {"arrow_left.xpm", arrow_left_xpm},
+    {"arrow_right.xpm", arrow_right_xpm},   {"arrow_up.xpm", arrow_up_xpm},
+    {"circle_large.xpm", circle_large_xpm}, {"circle_small.xpm", circle_small_xpm},
+    {"ground.xpm", ground_xpm},             {"pig.xpm", pig_xpm},
+    {"pig_alarmed.xpm", pig_alarmed_xpm},   {"treetop.xpm", treetop_xpm},
+    {"trunk.xpm", trunk_xpm},
+};
+
+}  // namespace
 
 QImage pictureOf(Element element)
 {
     const auto& item = layout::item(element);
-    if (item.picture.empty()) return {};
-    const QString file = QStringLiteral(":/pictures/") +
-                         QString::fromUtf8(item.picture.data(), static_cast<qsizetype>(item.picture.size()));
-    return QImage(file, "XPM");
+    for (const Drawing& drawing : drawings) {
+        if (drawing.file == item.picture) return QImage(drawing.xpm);
+    }
+    return {};
 }
 
 // One rectangle of the repaint at a time: through a clip of any other shape
