@@ -12,22 +12,18 @@
 
 namespace moko {
 
-const TextLayer::Measures& TextLayer::measuresOf(const QFont& font)
+const QFontMetrics& TextLayer::metricsOf(const QFont& font)
 {
-    if (!measured_ || measures_.font != font) {
-        const QFontMetrics metrics(font);
-        measures_ = {font, metrics.height(), metrics.ascent()};
-        measured_ = true;
-    }
-    return measures_;
+    if (!measures_ || measures_->font != font) measures_ = Measures{font, QFontMetrics(font)};
+    return measures_->metrics;
 }
 
 QRect TextLayer::write(const QString& text, const QFont& font)
 {
-    const Measures& measures = measuresOf(font);
+    const QFontMetrics& metrics = metricsOf(font);
     const QPoint at(static_cast<int>(std::floor(position_.x())), static_cast<int>(std::floor(position_.y())));
-    const QRect band(at.x(), at.y(), std::max(surfaceWidth_ - at.x(), 0), measures.height);
-    position_ = QPointF(0, position_.y() + measures.height);
+    const QRect band(at.x(), at.y(), std::max(surfaceWidth_ - at.x(), 0), metrics.height());
+    position_ = QPointF(0, position_.y() + metrics.height());
 
     const auto same = [&](const Line& line) { return line.at == QPointF(at) && line.text == text && line.font == font; };
     if (!lines_.empty() && same(lines_.back())) return {};
@@ -37,8 +33,8 @@ QRect TextLayer::write(const QString& text, const QFont& font)
     if (const auto old = std::ranges::find_if(lines_, same); old != lines_.end()) {
         line = *old;
     } else {
-        line = {text, font, QPointF(at), measures.ascent, band,
-                QRect(at, QSize(QFontMetrics(font).horizontalAdvance(text), measures.height)), QStaticText(text)};
+        line = {text, font, QPointF(at), band, QRect(at, QSize(metrics.horizontalAdvance(text), metrics.height())),
+                QStaticText(text)};
         line.layout.setTextFormat(Qt::PlainText);
         line.layout.prepare(QTransform(), font);
     }

@@ -5,11 +5,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPointF>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -42,7 +44,6 @@ public:
         QString text;
         QFont font;
         QPointF at;
-        int ascent;    // from the top of the line to its baseline
         QRect band;    // the background it paints
         QRect bounds;  // the ink of its text
         QStaticText layout;
@@ -50,20 +51,18 @@ public:
     const std::vector<Line>& lines() const { return lines_; }
 
 private:
-    // The line height and ascent of the last font written with.
+    // The measures of the last font written with.
     struct Measures {
         QFont font;
-        int height = 0;
-        int ascent = 0;
+        QFontMetrics metrics;
     };
-    const Measures& measuresOf(const QFont& font);
+    const QFontMetrics& metricsOf(const QFont& font);
 
     QColor background_;
     int surfaceWidth_;
     QPointF position_;
     std::vector<Line> lines_;
-    Measures measures_;
-    bool measured_ = false;
+    std::optional<Measures> measures_;
 };
 
 }  // namespace moko
