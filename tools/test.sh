@@ -14,6 +14,9 @@ cd "$(dirname "$0")/.."
 source tools/need.sh
 need "${build_packages[@]}" libgtest-dev libbenchmark-dev
 need "${install_check_packages[@]}"
+# The second Japanese face the game can draw in, so that the text is checked
+# to fit with both.
+need fonts-noto-cjk
 # The tests on a real X server: a server and a window manager of their own,
 # real keys and clicks, screenshots, and the window manager's ping.
 need xvfb openbox xdotool wmctrl x11-utils imagemagick libxcb1-dev
