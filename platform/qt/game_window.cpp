@@ -57,13 +57,11 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       text_(colour(layout::window.background), layout::pixels(layout::window.width)),
-      fonts_(fonts),
       form_(*this)
 {
     setWindowTitle(qstring(layout::window.caption));
     setFixedSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(fonts_.buttons);
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const layout::Item& item : layout::items) {
@@ -80,7 +78,6 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
         case layout::Kind::PictureBox:
             panel_ = new Panel(parentWidget, colour(item.background.value_or(layout::window.background)),
                                pixelRect(item).width());
-            panel_->setFont(fonts_.panel);
             panel_->setAccessibleName(qstring(layout::item(Element::aso).caption));  // named for its button
             widgets_[i] = panel_;
             break;
@@ -94,7 +91,6 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
             label_ = new QLabel(qstring(item.caption), parentWidget);
             label_->setTextFormat(Qt::PlainText);
             label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label_->setFont(fonts_.label);
             if (item.background) {
                 QPalette palette = label_->palette();
                 palette.setColor(QPalette::Window, colour(*item.background));
@@ -127,10 +123,19 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
 
+    setFonts(fonts);
     run([this] { form_.Form_Load(); });
 }
 
 GameWindow::~GameWindow() = default;
+
+void GameWindow::setFonts(const GameFonts& fonts)
+{
+    fonts_ = fonts;
+    setFont(fonts_.buttons);
+    panel_->setFont(fonts_.panel);
+    label_->setFont(fonts_.label);
+}
 
 void GameWindow::tick()
 {

@@ -43,6 +43,11 @@ public:
     explicit GameWindow(const GameFonts& fonts, QWidget* parent = nullptr);
     ~GameWindow() override;
 
+    // Puts every text in `fonts`. Start-up shows the window first and settles
+    // the fonts while the window manager frames it, so this may come after
+    // show(), as long as nothing has been painted or written yet.
+    void setFonts(const GameFonts& fonts);
+
     // The rules' setVisible and move (below) must not hide the widget's own.
     using QWidget::move;
     using QWidget::setVisible;

@@ -3,6 +3,7 @@
 
 #include "platform/qt/command_line.h"
 #include "platform/qt/destroyed_window.h"
+#include "platform/qt/game_fonts.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/identity.h"
@@ -24,11 +25,16 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();
 
-    moko::GameWindow window;
+    // Settling the fonts (the font system's first look at the installed
+    // faces, then fitting every text) is the longest step of start-up, so the
+    // window is shown first and the window manager frames it meanwhile.
+    // Nothing is painted before the event loop runs.
+    moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
     window.show();
     // Once the window has been asked for, so that the window manager can frame
     // it before reading the icon's sizes, which takes it a while.
     QApplication::setWindowIcon(moko::gameIcon());
+    window.setFonts(moko::GameFonts::forTheGame());
     return app.exec();
 }
