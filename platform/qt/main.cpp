@@ -21,6 +21,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(moko::identity::name));
     QApplication::setApplicationVersion(QString::fromLatin1(moko::identity::version));
     QApplication::setDesktopFileName(QString::fromLatin1(moko::identity::appId));
+    // On X11 the game's repaints are small (the indicator, the time label):
+    // sent within the request they cost less than through a shared-memory
+    // image, which makes each paint wait for the X server to finish reading
+    // the one before. A player's own setting stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     moko::holdStartUpMessages(argc, argv);
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();
