@@ -129,6 +129,16 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
 
 GameWindow::~GameWindow() = default;
 
+// What a handler changed of the window's own drawing is painted once, when
+// the handler is over or before it waits (a slide, a message box), and at
+// once: a posted update would wake the event loop a second time each tick.
+void GameWindow::paintNow()
+{
+    if (dirty_.isEmpty()) return;
+    repaint(dirty_);
+    dirty_ = QRegion();
+}
+
 void GameWindow::setFonts(const GameFonts& fonts)
 {
     fonts_ = fonts;
@@ -152,6 +162,7 @@ template <typename Handler> void GameWindow::run(Handler handler)
     slideClock_.invalidate();
     try {
         handler();
+        paintNow();
     } catch (const WindowClosed&) {
         // The window is gone; so is the rest of the handler.
     }
@@ -206,7 +217,7 @@ void GameWindow::copyPicture(Element source, Element target)
     const QPixmap* shown = picture(source).picture;
     if (to.picture == shown) return;
     to.picture = shown;
-    update(pictureRect(target));
+    dirty_ += pictureRect(target);
 }
 
 void GameWindow::move(Element element, double left, double top)
@@ -216,7 +227,7 @@ void GameWindow::move(Element element, double left, double top)
     const QRect after = pictureRect(element);
     const std::size_t i = static_cast<std::size_t>(element);
     if (before != after) {
-        update(before.united(after));
+        dirty_ += before.united(after);
         // A second move in one handler is a slide: let the player see it.
         if (movedInHandler_[i] && slidePacing_) paceSlide(QLineF(before.topLeft(), after.topLeft()).length());
     }
@@ -239,6 +250,7 @@ void GameWindow::waitUntil(qint64 milliseconds)
 {
     const auto holding = heldInput_.hold();
     for (;;) {
+        paintNow();
         QCoreApplication::processEvents();
         if (closing_) throw WindowClosed{};
         const qint64 left = milliseconds - slideClock_.elapsed();
@@ -269,7 +281,11 @@ void GameWindow::writeLine(Element surface, std::string_view line)
     // The window's own text is the score line.
     const QRect dirty = layer.write(qstring(line), surface == Element::Picture1 ? fonts_.panel : fonts_.score);
     if (dirty.isEmpty()) return;
-    target->update(dirty);
+    if (target == this) {
+        dirty_ += dirty;
+    } else {
+        target->update(dirty);
+    }
     describePaintedText(target, layer);
 }
 
@@ -295,6 +311,7 @@ void GameWindow::messageBox(std::string_view prompt, std::string_view title)
     box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(titleWidth * 6 / 5 + 100));
     bool closed = false;
     connect(&box, &QDialog::finished, &box, [&closed] { closed = true; });
+    paintNow();
     const BoxKeyboard keyboard(this, &box);
     box.show();
     box.activateWindow();

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointF>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -88,6 +89,7 @@ private:
     template <typename Handler> void run(Handler handler);
     void paceSlide(double distance);
     void waitUntil(qint64 milliseconds);
+    void paintNow();
 
     struct PictureElement {
         const QPixmap* picture = nullptr;  // what it shows; null for nothing
@@ -119,6 +121,7 @@ private:
     QElapsedTimer slideClock_;
     InputHold heldInput_;  // keys and clicks that come during a slide
     double slideDistance_ = 0;
+    QRegion dirty_;  // of the window's own drawing, not painted yet
 
     Form1 form_;
 };
