@@ -4,6 +4,8 @@
 // How long the window takes for a tick, drawing included, on Qt's offscreen
 // platform. Ticks come every 50 ms; the slide's pacing is switched off here,
 // so this is the work alone, its 15,000 moves included.
+#include "platform/qt/game_fonts.h"
+#include "platform/qt/game_texts.h"
 #include "platform/qt/game_window.h"
 
 #include <QApplication>
@@ -59,7 +61,19 @@ void WindowFirstPaint(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+// Settling the fonts: the face checked for the game's glyphs and every text
+// fitted at its sizes. Runs between showing the window and its first paint.
+// The font system's own first look at the installed faces falls on the first
+// iteration only.
+void FontsSettle(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(moko::GameFonts::resolve(moko::GameFonts::listedFaces(), moko::gameTexts()));
+    }
+}
+
 BENCHMARK(WindowBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FontsSettle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowFirstPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
