@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace moko {
 
@@ -63,39 +65,88 @@ QFont largestFitting(const QString& face, int pixels, bool bold, bool drawsText,
     return fontOf(face, smallestPixels, bold, drawsText);
 }
 
-GameFonts fontsIn(const QString& face, bool drawsText, const GameTexts& texts)
+// Lines of the window and of the panel, which the window cuts off at its edges.
+bool lineFits(const QFontMetrics& m, const GameTexts::Line& line)
 {
     const QSize window(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
-    const auto allFit = [](const auto& items, const auto& fitsOne) {
-        return [&items, fitsOne](const QFontMetrics& metrics) {
-            for (const auto& item : items) {
-                if (!fitsOne(metrics, item)) return false;
-            }
-            return true;
-        };
-    };
-    // Lines of the window and of the panel, which the window cuts off at its edges.
-    const auto lineFits = [window](const QFontMetrics& m, const GameTexts::Line& line) {
-        return fits(m, line.text, line.topLeft(m.height()), window);
-    };
-    const auto captionFits = [](const QFontMetrics& m, const GameTexts::Caption& caption) {
-        return fits(m, caption.text, QPointF(), caption.box);
-    };
-    // A button keeps a few pixels round its caption for its frame.
-    const auto buttonFits = [](const QFontMetrics& m, const GameTexts::Caption& caption) {
-        return fits(m, caption.text, QPointF(), caption.box - QSize(8, 4));
-    };
+    return fits(m, line.text, line.topLeft(m.height()), window);
+}
+// A caption, from its element's top-left corner.
+bool captionFits(const QFontMetrics& m, const GameTexts::Caption& caption)
+{
+    return fits(m, caption.text, QPointF(), caption.box);
+}
+// A button keeps a few pixels round its caption for its frame.
+bool buttonFits(const QFontMetrics& m, const GameTexts::Caption& caption)
+{
+    return fits(m, caption.text, QPointF(), caption.box - QSize(8, 4));
+}
 
+// Whether every one of `items` fits. The one that did not fit at the size
+// before is tried first, so that a size still too large fails at once.
+template <typename Item> auto allFit(const std::vector<Item>& items, bool (*fitsOne)(const QFontMetrics&, const Item&))
+{
+    return [&items, fitsOne, last = std::size_t{0}](const QFontMetrics& metrics) mutable {
+        if (items.empty()) return true;
+        if (!fitsOne(metrics, items[last])) return false;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i != last && !fitsOne(metrics, items[i])) {
+                last = i;
+                return false;
+            }
+        }
+        return true;
+    };
+}
+
+// The face that draws the game's texts, and whether it has all their glyphs.
+std::pair<QString, bool> faceFor(const QStringList& faces, const GameTexts& texts)
+{
+    const QString characters = texts.characters();
+    for (const QString& face : faces) {
+        if (QFontDatabase::hasFamily(face) && hasGlyphs(face, characters)) return {face, true};
+    }
+    for (const QString& face : QFontDatabase::families(QFontDatabase::Japanese)) {
+        if (!faces.contains(face) && hasGlyphs(face, characters)) return {face, true};
+    }
+    return {QFont().family(), false};
+}
+
+// The fonts of the title's texts fitted; the others at their usual sizes.
+GameFonts titleFontsIn(const QString& face, bool drawsText, const GameTexts& texts)
+{
     GameFonts fonts;
     fonts.face = face;
     fonts.drawsText = drawsText;
     const int labelPixels = static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint));
     fonts.label = largestFitting(face, labelPixels, layout::labelFont.bold, drawsText,
                                  allFit(texts.labelCaptions, captionFits));
-    // The score stands beside the time label and should read as easily.
-    fonts.score = largestFitting(face, fonts.label.pixelSize(), true, drawsText, allFit(texts.windowLines, lineFits));
-    fonts.panel = largestFitting(face, textPixels, false, drawsText, allFit(texts.panelLines, lineFits));
     fonts.buttons = largestFitting(face, textPixels, false, drawsText, allFit(texts.buttonCaptions, buttonFits));
+    fonts.panel = fontOf(face, textPixels, false, drawsText);
+    fonts.score = fontOf(face, fonts.label.pixelSize(), true, drawsText);
+    return fonts;
+}
+
+void fitPlayFonts(GameFonts& fonts, const GameTexts& texts)
+{
+    // The score stands beside the time label and should read as easily.
+    fonts.score = largestFitting(fonts.face, fonts.label.pixelSize(), true, fonts.drawsText,
+                                 allFit(texts.windowLines, lineFits));
+    fonts.panel = largestFitting(fonts.face, textPixels, false, fonts.drawsText, allFit(texts.panelLines, lineFits));
+}
+
+const GameFonts& titleFonts()
+{
+    static const GameFonts fonts = [] {
+        const GameTexts& texts = gameTexts();
+        const auto [face, drawsText] = faceFor(GameFonts::listedFaces(), texts);
+        if (!drawsText) {
+            std::fputs("moko-peririn: no installed font can draw the game's Japanese text, so it shows as boxes; "
+                       "install the package fonts-ipafont-gothic to read it\n",
+                       stderr);
+        }
+        return titleFontsIn(face, drawsText, texts);
+    }();
     return fonts;
 }
 
@@ -108,26 +159,20 @@ QStringList GameFonts::listedFaces() { return {QStringLiteral("IPAPGothic"), QSt
 
 GameFonts GameFonts::resolve(const QStringList& faces, const GameTexts& texts)
 {
-    const QString characters = texts.characters();
-    for (const QString& face : faces) {
-        if (QFontDatabase::hasFamily(face) && hasGlyphs(face, characters)) return fontsIn(face, true, texts);
-    }
-    for (const QString& face : QFontDatabase::families(QFontDatabase::Japanese)) {
-        if (!faces.contains(face) && hasGlyphs(face, characters)) return fontsIn(face, true, texts);
-    }
-    return fontsIn(QFont().family(), false, texts);
+    const auto [face, drawsText] = faceFor(faces, texts);
+    GameFonts fonts = titleFontsIn(face, drawsText, texts);
+    fitPlayFonts(fonts, texts);
+    return fonts;
 }
+
+const GameFonts& GameFonts::forTheTitle() { return titleFonts(); }
 
 const GameFonts& GameFonts::forTheGame()
 {
     static const GameFonts fonts = [] {
-        GameFonts resolved = resolve(listedFaces(), gameTexts());
-        if (!resolved.drawsText) {
-            std::fputs("moko-peririn: no installed font can draw the game's Japanese text, so it shows as boxes; "
-                       "install the package fonts-ipafont-gothic to read it\n",
-                       stderr);
-        }
-        return resolved;
+        GameFonts settled = titleFonts();
+        fitPlayFonts(settled, gameTexts());
+        return settled;
     }();
     return fonts;
 }

@@ -25,13 +25,18 @@ struct GameFonts {
     // The Japanese Gothic faces the game is drawn in, best first.
     static QStringList listedFaces();
 
-    // The first of `faces` that is installed and has the glyphs of `texts`;
-    // failing that, any installed Japanese face that has them; failing that,
-    // the default face, with drawsText false.
+    // Every font, in the first of `faces` that is installed and has the
+    // glyphs of `texts`; failing that, any installed Japanese face that has
+    // them; failing that, the default face, with drawsText false.
     static GameFonts resolve(const QStringList& faces, const GameTexts& texts);
 
-    // The game's fonts, resolved at the first call. When no installed face
+    // The fonts of what the title shows (the buttons and the time label),
+    // settled at the first call, for the first frame; the help text's and the
+    // score's are at their usual sizes, not yet fitted. When no installed face
     // can draw the game's text, says so once on standard error.
+    static const GameFonts& forTheTitle();
+    // Every font of the game settled: the title's, with the help text and the
+    // score line fitted as well.
     static const GameFonts& forTheGame();
 };
 

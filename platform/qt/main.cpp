@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
+#include "platform/qt/after_first_paint.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/destroyed_window.h"
 #include "platform/qt/game_fonts.h"
@@ -31,7 +32,7 @@ int main(int argc, char* argv[])
     moko::releaseStartUpMessages();
 
     // Settling the fonts (the font system's first look at the installed
-    // faces, then fitting every text) is the longest step of start-up, so the
+    // faces, then fitting the texts) is the longest step of start-up, so the
     // window is shown first and the window manager frames it meanwhile.
     // Nothing is painted before the event loop runs.
     moko::GameWindow window{moko::GameFonts{}};
@@ -40,6 +41,9 @@ int main(int argc, char* argv[])
     // Once the window has been asked for, so that the window manager can frame
     // it before reading the icon's sizes, which takes it a while.
     QApplication::setWindowIcon(moko::gameIcon());
-    window.setFonts(moko::GameFonts::forTheGame());
+    window.setFonts(moko::GameFonts::forTheTitle());
+    // The help text and the score line are not on the title: their fonts are
+    // fitted once the first frame is up.
+    const moko::AfterFirstPaint playFonts(window, [&window] { window.setFonts(moko::GameFonts::forTheGame()); });
     return app.exec();
 }

@@ -119,6 +119,23 @@ private slots:
         QCOMPARE(GameFonts::resolve(faces, moko::gameTexts()).face, chosen);
     }
 
+    // The first frame is drawn in the title's fonts and the others come
+    // after it: together they are the fonts settled all at once.
+    void theTitleFontsAndTheRestAreTheWhole()
+    {
+        const GameFonts whole = GameFonts::resolve(GameFonts::listedFaces(), moko::gameTexts());
+        const GameFonts& title = GameFonts::forTheTitle();
+        const GameFonts& game = GameFonts::forTheGame();
+        QCOMPARE(title.face, whole.face);
+        QCOMPARE(title.buttons, whole.buttons);
+        QCOMPARE(title.label, whole.label);
+        QCOMPARE(game.face, whole.face);
+        for (const auto& [mine, wanted] : {std::pair{game.buttons, whole.buttons}, std::pair{game.label, whole.label},
+                                           std::pair{game.panel, whole.panel}, std::pair{game.score, whole.score}}) {
+            QCOMPARE(mine, wanted);
+        }
+    }
+
     // The rules write these; the fonts are measured against them.
     void theTextsAreTheRulesOwn()
     {
