@@ -44,9 +44,10 @@ public:
     explicit GameWindow(const GameFonts& fonts, QWidget* parent = nullptr);
     ~GameWindow() override;
 
-    // Puts every text in `fonts`. Start-up shows the window first and settles
-    // the fonts while the window manager frames it, so this may come after
-    // show(), as long as nothing has been painted or written yet.
+    // Puts the buttons, the label and the help panel in `fonts` at once, and
+    // every line written from now on; a line already written keeps its font.
+    // Start-up shows the window before its fonts are settled, and fits the
+    // help text's and the score's only after the first frame.
     void setFonts(const GameFonts& fonts);
 
     // The rules' setVisible and move (below) must not hide the widget's own.
