@@ -10,8 +10,8 @@
 #include <QRawFont>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -55,8 +55,7 @@ bool fits(const QFontMetrics& metrics, const QString& text, QPointF at, QSize bo
 
 // The largest size, from `pixels` down, at which `fitsAt` holds; the smallest
 // size if none does.
-QFont largestFitting(const QString& face, int pixels, bool bold, bool drawsText,
-                     const std::function<bool(const QFontMetrics&)>& fitsAt)
+template <typename FitsAt> QFont largestFitting(const QString& face, int pixels, bool bold, bool drawsText, FitsAt fitsAt)
 {
     for (; pixels > smallestPixels; --pixels) {
         const QFont font = fontOf(face, pixels, bold, drawsText);

@@ -276,17 +276,18 @@ void GameWindow::setTextPosition(Element surface, double x, double y)
 
 void GameWindow::writeLine(Element surface, std::string_view line)
 {
-    QWidget* target = surface == Element::Picture1 ? static_cast<QWidget*>(panel_) : this;
-    TextLayer& layer = surface == Element::Picture1 ? panel_->text() : text_;
+    const bool onPanel = surface == Element::Picture1;
+    TextLayer& layer = onPanel ? panel_->text() : text_;
     // The window's own text is the score line.
-    const QRect dirty = layer.write(qstring(line), surface == Element::Picture1 ? fonts_.panel : fonts_.score);
+    const QRect dirty = layer.write(qstring(line), onPanel ? fonts_.panel : fonts_.score);
     if (dirty.isEmpty()) return;
-    if (target == this) {
-        dirty_ += dirty;
+    if (onPanel) {
+        panel_->update(dirty);
+        describePaintedText(panel_, layer);
     } else {
-        target->update(dirty);
+        dirty_ += dirty;
+        describePaintedText(this, layer);
     }
-    describePaintedText(target, layer);
 }
 
 void GameWindow::setTimerPeriod(int milliseconds)
