@@ -5,7 +5,7 @@
 // each size, in the hicolor layout: DIR/NxN/apps/ID.png.
 //   write_icons DIR ID
 
-#include "platform/qt/icon.h"
+#include "platform/qt/drawing/icon.h"
 
 #include <QDir>
 #include <QImage>

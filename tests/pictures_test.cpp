@@ -4,7 +4,7 @@
 // The game's pictures as the window gets them: sizes, colours, and the pixel
 // facts that make the pig, the circles, the arrows and the trunk what they are.
 
-#include "platform/qt/pictures.h"
+#include "platform/qt/drawing/pictures.h"
 #include "screen/element.h"
 #include "screen/layout.h"
 

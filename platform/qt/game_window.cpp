@@ -3,14 +3,14 @@
 
 #include "platform/qt/game_window.h"
 
-#include "platform/qt/box_keyboard.h"
-#include "platform/qt/button.h"
-#include "platform/qt/game_fonts.h"
-#include "platform/qt/keyboard_focus.h"
-#include "platform/qt/keys.h"
-#include "platform/qt/painted_text.h"
-#include "platform/qt/panel.h"
-#include "platform/qt/pictures.h"
+#include "platform/qt/input/box_keyboard.h"
+#include "platform/qt/input/button.h"
+#include "platform/qt/text/game_fonts.h"
+#include "platform/qt/input/keyboard_focus.h"
+#include "platform/qt/input/keys.h"
+#include "platform/qt/text/painted_text.h"
+#include "platform/qt/drawing/panel.h"
+#include "platform/qt/drawing/pictures.h"
 #include "screen/layout.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "game/form1.h"
-#include "platform/qt/game_fonts.h"
-#include "platform/qt/input_hold.h"
-#include "platform/qt/text_layer.h"
+#include "platform/qt/text/game_fonts.h"
+#include "platform/qt/input/input_hold.h"
+#include "platform/qt/text/text_layer.h"
 #include "platform/surface.h"
 #include "screen/element.h"
 

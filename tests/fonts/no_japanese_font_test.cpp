@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/game_fonts.h"
+#include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
 
 #include <QFontDatabase>

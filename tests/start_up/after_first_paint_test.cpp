@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/after_first_paint.h"
+#include "platform/qt/start_up/after_first_paint.h"
 
 #include <QWidget>
 #include <QtTest>

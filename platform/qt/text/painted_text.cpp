@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/painted_text.h"
+#include "platform/qt/text/painted_text.h"
 
-#include "platform/qt/text_layer.h"
+#include "platform/qt/text/text_layer.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/keyboard_focus.h"
+#include "platform/qt/input/keyboard_focus.h"
 
 #include <QWidget>
 

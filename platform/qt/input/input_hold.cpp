@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/input_hold.h"
+#include "platform/qt/input/input_hold.h"
 
 #include <QCoreApplication>
 #include <QEvent>

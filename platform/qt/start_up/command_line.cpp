@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/command_line.h"
+#include "platform/qt/start_up/command_line.h"
 
-#include "platform/qt/identity.h"
+#include "platform/qt/start_up/identity.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/destroyed_window.h"
+#include "platform/qt/start_up/destroyed_window.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/startup_messages.h"
+#include "platform/qt/start_up/startup_messages.h"
 
 #include <QByteArray>
 #include <QList>

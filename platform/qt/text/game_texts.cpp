@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/game_texts.h"
+#include "platform/qt/text/game_texts.h"
 
 #include "game/form1.h"
 #include "platform/surface.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/panel.h"
+#include "platform/qt/drawing/panel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

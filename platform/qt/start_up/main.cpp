@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/after_first_paint.h"
-#include "platform/qt/command_line.h"
-#include "platform/qt/destroyed_window.h"
-#include "platform/qt/game_fonts.h"
+#include "platform/qt/start_up/after_first_paint.h"
+#include "platform/qt/start_up/command_line.h"
+#include "platform/qt/start_up/destroyed_window.h"
+#include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
-#include "platform/qt/icon.h"
-#include "platform/qt/identity.h"
-#include "platform/qt/startup_messages.h"
+#include "platform/qt/drawing/icon.h"
+#include "platform/qt/start_up/identity.h"
+#include "platform/qt/start_up/startup_messages.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/qt/text_layer.h"
+#include "platform/qt/text/text_layer.h"
 
 #include <QWidget>
 

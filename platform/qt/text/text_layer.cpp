@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/text_layer.h"
+#include "platform/qt/text/text_layer.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/button.h"
+#include "platform/qt/input/button.h"
 
 #include <QKeyEvent>
 

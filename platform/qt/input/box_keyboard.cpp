@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/box_keyboard.h"
+#include "platform/qt/input/box_keyboard.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/game_fonts.h"
+#include "platform/qt/text/game_fonts.h"
 
-#include "platform/qt/game_texts.h"
+#include "platform/qt/text/game_texts.h"
 #include "screen/layout.h"
 
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/pictures.h"
+#include "platform/qt/drawing/pictures.h"
 
 #include "screen/layout.h"
 
