@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/pause/pause.h"
+
+namespace moko {
+
+void Pause::hold(Reason reason)
+{
+    const bool was = held();
+    reasons_ |= bit(reason);
+    if (!was) emit changed(true);
+}
+
+void Pause::release(Reason reason)
+{
+    if (!(reasons_ & bit(reason))) return;
+    reasons_ &= ~bit(reason);
+    if (!held()) emit changed(false);
+}
+
+}  // namespace moko
