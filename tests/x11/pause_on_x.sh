@@ -131,13 +131,15 @@ close_request
 gone_within 1000 "closed at --speed 50"
 
 # Escape on the help page goes back, to the title as it was.
+# The page covers the time label and the indicator. (The buttons are left out:
+# they show which holds the keyboard once it has been used.)
 launch
-title=$(window_look)
+title=$(scene_look 184 112 73 80)
 xdotool key Tab space  # 遊び方
-wait_for 3 eval '[ "$(window_look)" != "$title" ]' || fail "Tab and Space did not open the help page"
+wait_for 3 eval '[ "$(scene_look 184 112 73 80)" != "$title" ]' || fail "Tab and Space did not open the help page"
 sleep 0.3
 xdotool key Escape
-wait_for 3 eval '[ "$(window_look)" = "$title" ]' || fail "Escape did not close the help page"
+wait_for 3 eval '[ "$(scene_look 184 112 73 80)" = "$title" ]' || fail "Escape did not close the help page"
 echo "Escape closes the help page"
 close_request
 gone_within 1000 "closed at the title"
