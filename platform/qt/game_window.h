@@ -65,6 +65,7 @@ public:
     // picture) and the place a picture element is painted at.
     Form1& form() { return form_; }
     const QTimer& timer() const { return clock_.timer(); }
+    // The game's clock and its pause, for the rooms around the window.
     GameClock& clock() { return clock_; }
     Pause& pause() { return pause_; }
     QWidget* widget(Element element) const;
