@@ -20,15 +20,15 @@ PauseOverlay::PauseOverlay(QWidget& window, Pause& pause, const GameClock& clock
     setAccessibleName(word());
     setFocusPolicy(Qt::NoFocus);
     hide();
-    connect(&pause_, &Pause::changed, this, &PauseOverlay::update);
-    connect(&clock_, &GameClock::wantedChanged, this, &PauseOverlay::update);
+    connect(&pause_, &Pause::changed, this, &PauseOverlay::showWhenPaused);
+    connect(&clock_, &GameClock::wantedChanged, this, &PauseOverlay::showWhenPaused);
     // It follows the window's size (and takes its keys) through the window's events.
     window_.installEventFilter(this);
 }
 
 QString PauseOverlay::word() { return QCoreApplication::translate("Pause", "一時停止"); }
 
-void PauseOverlay::update()
+void PauseOverlay::showWhenPaused()
 {
     const bool show = pause_.held() && clock_.wanted();
     if (show == isVisible()) return;

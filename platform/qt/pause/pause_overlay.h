@@ -31,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void update();
+    void showWhenPaused();
     void playerIsBack();
 
     QWidget& window_;
