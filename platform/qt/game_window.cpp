@@ -11,6 +11,7 @@
 #include "platform/qt/text/painted_text.h"
 #include "platform/qt/drawing/panel.h"
 #include "platform/qt/drawing/pictures.h"
+#include "platform/qt/pause/pause_overlay.h"
 #include "screen/layout.h"
 
 #include <QApplication>
@@ -32,7 +33,6 @@ namespace moko {
 
 namespace {
 
-constexpr int shortestTick = 50;         // ms: 20 ticks a second, so the time label counts seconds
 constexpr double slideSpeed = 300;       // pixels a second for a pig sliding down the trunk
 
 // Thrown out of a handler when the player closes the window while it waits
@@ -120,8 +120,9 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     click(Element::aso, &Form1::aso_Click);
     click(Element::Command1, &Form1::Command1_Click);
 
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
+    connect(&clock_, &GameClock::ticked, this, &GameWindow::tick);
+    watchForPause(*this, pause_, clock_);
+    static_cast<Button*>(widget(Element::Command1))->setCancel(true);  // Escape on the help page
 
     setFonts(fonts);
     run([this] { form_.Form_Load(); });
@@ -201,7 +202,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
 
 void GameWindow::closeEvent(QCloseEvent* event)
 {
-    timer_.stop();
+    clock_.setPeriod(0);
     if (busy_) closing_ = true;
     event->accept();
 }
@@ -290,14 +291,7 @@ void GameWindow::writeLine(Element surface, std::string_view line)
     }
 }
 
-void GameWindow::setTimerPeriod(int milliseconds)
-{
-    if (milliseconds <= 0) {
-        timer_.stop();
-    } else {
-        timer_.start(std::max(milliseconds, shortestTick));
-    }
-}
+void GameWindow::setTimerPeriod(int milliseconds) { clock_.setPeriod(milliseconds); }
 
 // The box blocks the game by itself (no handler runs while it is open) rather
 // than as a modal window: Qt ignores a close request to a window that a modal

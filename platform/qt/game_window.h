@@ -4,8 +4,10 @@
 #pragma once
 
 #include "game/form1.h"
+#include "platform/qt/clock/game_clock.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/input/input_hold.h"
+#include "platform/qt/pause/pause.h"
 #include "platform/qt/text/text_layer.h"
 #include "platform/surface.h"
 #include "screen/element.h"
@@ -14,7 +16,6 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -63,7 +64,10 @@ public:
     // For tests: the game, the timer, an element's widget (null for a
     // picture) and the place a picture element is painted at.
     Form1& form() { return form_; }
-    const QTimer& timer() const { return timer_; }
+    const QTimer& timer() const { return clock_.timer(); }
+    // The game's clock and its pause, for the rooms around the window.
+    GameClock& clock() { return clock_; }
+    Pause& pause() { return pause_; }
     QWidget* widget(Element element) const;
     QRect pictureRect(Element element) const;
     const TextLayer& text() const { return text_; }
@@ -111,7 +115,8 @@ private:
     TextLayer text_;
     GameFonts fonts_;
     std::unique_ptr<KeyboardFocus> focus_;
-    QTimer timer_;
+    Pause pause_;
+    GameClock clock_{pause_};
     std::mt19937_64 random_;
 
     bool busy_ = false;          // a handler is running

@@ -21,7 +21,8 @@ for help in --help -h; do
     run $help
     [ $status -eq 0 ] || fail "$help: status $status ($err)"
     [ -z "$err" ] || fail "$help wrote on stderr: $err"
-    [[ $out == "Usage: moko-peririn "* && $out == *--version* && $out == *--help* ]] || fail "$help printed: $out"
+    [[ $out == "Usage: moko-peririn "* && $out == *--version* && $out == *--help* && $out == *--speed* ]] ||
+        fail "$help printed: $out"
 done
 for ask in --version -v; do
     run $ask
@@ -42,5 +43,11 @@ level2|level2
 --help extra|extra
 --version=3|version
 -platform xcb|platform
+--speed 0|speed
+--speed 101|speed
+--speed 49|speed
+--speed abc|speed
+--speed=7.5|speed
+--speed|speed
 CASES
 exit $failed

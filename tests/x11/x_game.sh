@@ -8,6 +8,7 @@
 #   game=PATH_TO_GAME pictures=PATH_TO_screen/pictures
 
 work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config"  # settings of its own, never the player's
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -23,11 +24,11 @@ fail() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# launch: starts the game and waits (generously: Xvfb on a busy machine can be
+# launch [ARG ...]: starts the game with the arguments and waits (generously: Xvfb on a busy machine can be
 # slow) until its window is mapped and drawn. Sets pid, wid, and left and top,
 # the window's place on the screen.
 launch() {
-    "$game" 2>>"$work/game.err" &
+    "$game" "$@" 2>>"$work/game.err" &
     pid=$!
     wid=
     local started

@@ -21,7 +21,9 @@ QKeyEvent asSpace(const QKeyEvent* event)
 
 void Button::keyPressEvent(QKeyEvent* event)
 {
-    if (isEnter(event)) {
+    if (cancel_ && event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+        click();
+    } else if (isEnter(event)) {
         QKeyEvent space = asSpace(event);
         QPushButton::keyPressEvent(&space);
     } else {

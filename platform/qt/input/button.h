@@ -8,14 +8,20 @@ namespace moko {
 
 // A push button of the game window. Return and keypad Enter press it as Space
 // does, and it keeps every key it is given, so that a key pressed while it
-// holds the keyboard never reaches the game.
+// holds the keyboard never reaches the game. A cancel button (Back on the
+// help page) is also pressed by Escape, as Escape closes a dialog.
 class Button : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    void setCancel(bool cancel) { cancel_ = cancel; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool cancel_ = false;
 };
 
 }  // namespace moko

@@ -8,7 +8,20 @@ namespace moko {
 
 // Holds the game's clock while the player cannot play: the window is no
 // longer the active one, or the controller in use was pulled out. Each reason
-// is held and released on its own; the clock runs again once none is left.
+// is held and released on its own; the clock runs again once none is left,
+// at once: the rules count only ticks, so the arrow's time left is the same
+// whenever they come again.
+//
+// Away is held and released by AwayWatch as the window system reports the
+// game's window active or not, or minimised.
+//
+// ControllerGone is held by whoever sees the controller in use pulled out
+// mid-game, and released when the player is back at the controls: the next
+// key pressed on the window or click on it (PauseOverlay takes either, and
+// neither reaches the rules), or the next button pressed on a controller
+// (its reader calls release, and does not hand that button to the rules).
+// Plugging a controller back in does not release it by itself: the player
+// may not be ready yet.
 class Pause : public QObject {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 
 #include "platform/qt/start_up/command_line.h"
 
+#include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/identity.h"
 
 #include <QCommandLineOption>
@@ -21,7 +22,7 @@ void print(std::FILE* stream, const QString& text)
 
 }  // namespace
 
-std::optional<int> answerCommandLine(const QStringList& arguments)
+std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions& options)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -32,10 +33,18 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the game's version and exit."));
+    const QCommandLineOption speed(
+        QStringLiteral("speed"),
+        QStringLiteral("Run the game's clock at PERCENT of its speed, a whole number from %1 to %2, for this run "
+                       "(the window's menu chooses one for every run).")
+            .arg(GameSpeed::slowest)
+            .arg(GameSpeed::fastest),
+        QStringLiteral("PERCENT"));
     // -platform and the like are single words, so an error names them whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(speed);
 
     const QString program = QString::fromUtf8(identity::name);
     if (!parser.parse(arguments)) {
@@ -57,6 +66,17 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
     if (parser.isSet(version)) {
         print(stdout, program + QLatin1Char(' ') + QString::fromUtf8(identity::version) + QLatin1Char('\n'));
         return 0;
+    }
+    if (parser.isSet(speed)) {
+        const QString value = parser.value(speed);
+        options.speed = GameSpeed::parse(value);
+        if (!options.speed) {
+            print(stderr, program + QStringLiteral(": --speed takes a whole number from %1 to %2, not '%3' (try --help)\n")
+                                        .arg(GameSpeed::slowest)
+                                        .arg(GameSpeed::fastest)
+                                        .arg(value));
+            return 1;
+        }
     }
     return std::nullopt;
 }

@@ -9,11 +9,17 @@
 
 namespace moko {
 
-// The game has no options of its own, but answers --help and --version as
-// other programs do. Returns the exit status when the command line has been
-// answered (help or version printed, or an error reported in one line), and
-// nothing when the game should start. Needs no display and no application
-// object, so it runs before the window system is reached.
-std::optional<int> answerCommandLine(const QStringList& arguments);
+// What the command line asks of this run.
+struct StartOptions {
+    std::optional<int> speed;  // --speed PERCENT
+};
+
+// The game answers --help and --version as other programs do, and takes
+// --speed for this run. Returns the exit status when the command line has
+// been answered (help or version printed, or an error reported in one line),
+// and nothing when the game should start, with `options` filled in. Needs no
+// display and no application object, so it runs before the window system is
+// reached.
+std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions& options);
 
 }  // namespace moko

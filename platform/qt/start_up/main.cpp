@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
+#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/after_first_paint.h"
 #include "platform/qt/start_up/command_line.h"
 #include "platform/qt/start_up/destroyed_window.h"
@@ -17,7 +19,8 @@ int main(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const auto status = moko::answerCommandLine(arguments)) return *status;
+    moko::StartOptions options;
+    if (const auto status = moko::answerCommandLine(arguments, options)) return *status;
 
     QApplication::setApplicationName(QString::fromLatin1(moko::identity::name));
     QApplication::setApplicationVersion(QString::fromLatin1(moko::identity::version));
@@ -37,6 +40,8 @@ int main(int argc, char* argv[])
     // Nothing is painted before the event loop runs.
     moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
+    moko::ContextMenu menu(window);
+    const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
     window.show();
     // Once the window has been asked for, so that the window manager can frame
     // it before reading the icon's sizes, which takes it a while.

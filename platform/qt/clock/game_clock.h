@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace moko {
+
+class Pause;
+
+// The game's clock: the timer the rules start and stop, at the speed the
+// player chose, held while the game is paused.
+//
+// The rules ask for a period in milliseconds: 0 stops the clock, and anything
+// shorter than a tick (START asks for 1 ms) means a tick, 50 ms, so that the
+// time label counts seconds. A slower speed stretches every period: at 50 %
+// a tick lasts 100 ms. The rules never know; they only see ticks.
+//
+// While the pause is held no timer runs at all, so the game takes no CPU. A
+// period the rules set meanwhile (a game that ends inside the tick in hand)
+// is kept and takes effect when the pause is released; the tick in hand is
+// started afresh then.
+class GameClock : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int tick = 50;  // ms at full speed: 20 ticks a second
+    static constexpr int fullSpeed = 100;
+
+    explicit GameClock(Pause& pause, QObject* parent = nullptr);
+
+    // The rules' timer period, in milliseconds.
+    void setPeriod(int milliseconds);
+    // In percent of the game's own speed.
+    void setSpeed(int percent);
+    int speed() const { return speed_; }
+
+    // Whether the rules want ticks (a game is on), paused or not.
+    bool wanted() const { return period_ > 0; }
+    const QTimer& timer() const { return timer_; }
+
+signals:
+    void ticked();
+    // The rules start (true) or stop (false) asking for ticks.
+    void wantedChanged(bool wanted);
+
+private:
+    void apply();
+
+    Pause& pause_;
+    QTimer timer_;
+    int period_ = 0;  // as the rules asked
+    int speed_ = fullSpeed;
+};
+
+}  // namespace moko

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/pause/pause_overlay.h"
+
+#include "platform/qt/clock/game_clock.h"
+#include "platform/qt/pause/away_watch.h"
+#include "platform/qt/pause/pause.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace moko {
+
+PauseOverlay::PauseOverlay(QWidget& window, Pause& pause, const GameClock& clock)
+    : QWidget(&window), window_(window), pause_(pause), clock_(clock)
+{
+    setObjectName(QStringLiteral("pause"));
+    setAccessibleName(word());
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(&pause_, &Pause::changed, this, &PauseOverlay::showWhenPaused);
+    connect(&clock_, &GameClock::wantedChanged, this, &PauseOverlay::showWhenPaused);
+    // It follows the window's size (and takes its keys) through the window's events.
+    window_.installEventFilter(this);
+}
+
+QString PauseOverlay::word() { return QCoreApplication::translate("Pause", "一時停止"); }
+
+void PauseOverlay::showWhenPaused()
+{
+    const bool show = pause_.held() && clock_.wanted();
+    if (show == isVisible()) return;
+    if (show) {
+        setGeometry(window_.rect());
+        raise();
+    }
+    setVisible(show);
+}
+
+void PauseOverlay::playerIsBack() { pause_.release(Pause::Reason::ControllerGone); }
+
+bool PauseOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window_) return false;
+    if (event->type() == QEvent::Resize) setGeometry(window_.rect());
+    if (!isVisible() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) return false;
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) playerIsBack();
+    return true;
+}
+
+void PauseOverlay::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    playerIsBack();
+}
+
+void PauseOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 140));
+    QFont font = window_.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(1, std::min(width() / 6, height() / 6)));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter, word());
+}
+
+void watchForPause(QWidget& window, Pause& pause, const GameClock& clock)
+{
+    new AwayWatch(window, pause);
+    new PauseOverlay(window, pause, clock);
+}
+
+}  // namespace moko

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+namespace moko {
+
+class GameClock;
+class Pause;
+
+// What a paused game looks like: the whole window dimmed, with one word in
+// the middle. It shows only while a game is on and the pause is held; at the
+// title there is no clock to stop and nothing to show. It lies over the
+// scene and changes none of the game's elements, so that the game goes on
+// exactly as it stood.
+//
+// While it shows it takes the player's keys and clicks: none of them reaches
+// the rules. One of them, the player back at the controls, releases the pause
+// held because the controller was pulled out (an Away pause goes by itself
+// when the window is the active one again).
+class PauseOverlay : public QWidget {
+public:
+    PauseOverlay(QWidget& window, Pause& pause, const GameClock& clock);
+
+    static QString word();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showWhenPaused();
+    void playerIsBack();
+
+    QWidget& window_;
+    Pause& pause_;
+    const GameClock& clock_;
+};
+
+// The pause as the player meets it: held when the player is away, shown over
+// the window.
+void watchForPause(QWidget& window, Pause& pause, const GameClock& clock);
+
+}  // namespace moko

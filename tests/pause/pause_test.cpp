@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/qt/clock/game_clock.h"
+#include "platform/qt/game_window.h"
+#include "platform/qt/pause/pause.h"
+#include "platform/qt/pause/pause_overlay.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <array>
+
+using moko::Element;
+using moko::GameClock;
+using moko::GameWindow;
+using moko::Pause;
+using Reason = moko::Pause::Reason;
+
+namespace {
+
+// What the rules hold and what the window shows of it.
+struct GameState {
+    std::array<double, 7> variables;
+    QRect pig;
+    QImage look;
+    bool operator==(const GameState&) const = default;
+};
+
+GameState stateOf(GameWindow& window)
+{
+    const moko::Form1& f = window.form();
+    return {{f.ypos, f.count, f.shown, f.dir, f.limit, f.score, f.remain},
+            window.pictureRect(Element::buta0),
+            window.grab().toImage()};
+}
+
+}  // namespace
+
+class PauseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<GameWindow>();
+        window->setSlidePacing(false);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        overlay = window->findChild<QWidget*>(QStringLiteral("pause"));
+        QVERIFY(overlay);
+    }
+    void cleanup() { window.reset(); }
+
+    void theClockFollowsTheRulesTheSpeedAndThePause_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("period");  // as the rules ask
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("interval");  // 0: no timer runs
+        QTest::newRow("START at full speed") << 100 << 1 << false << 50;
+        QTest::newRow("START at half speed") << 50 << 1 << false << 100;
+        QTest::newRow("START at 70 %") << 70 << 1 << false << 71;
+        QTest::newRow("a longer period, slowed") << 50 << 200 << false << 400;
+        QTest::newRow("stopped") << 100 << 0 << false << 0;
+        QTest::newRow("held") << 100 << 1 << true << 0;
+    }
+    void theClockFollowsTheRulesTheSpeedAndThePause()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, period);
+        QFETCH(bool, held);
+        QFETCH(int, interval);
+        Pause pause;
+        GameClock clock(pause);
+        if (held) pause.hold(Reason::Away);
+        clock.setSpeed(speed);
+        clock.setPeriod(period);
+        QCOMPARE(clock.timer().isActive(), interval > 0);
+        if (interval > 0) QCOMPARE(clock.timer().interval(), interval);
+        QCOMPARE(clock.timer().timerType(), Qt::PreciseTimer);
+    }
+
+    // A game that ends in the tick in hand while the pause is held stays
+    // stopped; a game started meanwhile starts on release, at its speed.
+    void aPeriodSetWhileHeldTakesEffectOnRelease()
+    {
+        Pause pause;
+        GameClock clock(pause);
+        clock.setSpeed(80);
+        clock.setPeriod(1);
+        pause.hold(Reason::Away);
+        pause.hold(Reason::ControllerGone);
+        QVERIFY(!clock.timer().isActive());
+        clock.setPeriod(0);
+        clock.setPeriod(1);
+        pause.release(Reason::Away);
+        QVERIFY(!clock.timer().isActive());
+        pause.release(Reason::ControllerGone);
+        QVERIFY(clock.timer().isActive());
+        QCOMPARE(clock.timer().interval(), 62);
+        pause.hold(Reason::Away);
+        clock.setPeriod(0);
+        pause.release(Reason::Away);
+        QVERIFY(!clock.timer().isActive());
+    }
+
+    // Held in the middle of a game: nothing moves, no key or click reaches
+    // the rules, and on release the game is exactly where it stood.
+    void aPausedGameResumesFromTheStateItStoppedIn()
+    {
+        QTest::mouseClick(window->widget(Element::start), Qt::LeftButton);
+        for (int i = 0; i < 30; ++i) window->tick();  // the arrow is up
+        QVERIFY(window->form().shown == 1);
+        const GameState before = stateOf(*window);
+
+        window->pause().hold(Reason::Away);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->geometry(), window->rect());
+        QVERIFY(!window->timer().isActive());
+        QTest::qWait(200);  // four ticks, had the clock run
+        QTest::keyClick(window.get(), Qt::Key_Left);
+        QTest::keyClick(window.get(), Qt::Key_Up);
+        QTest::mouseClick(overlay, Qt::LeftButton);
+        QVERIFY(window->pause().held());  // the player is not back while the window is away
+        QVERIFY(stateOf(*window).variables == before.variables);
+        QVERIFY(stateOf(*window).look != before.look);  // dimmed
+
+        window->pause().release(Reason::Away);
+        QVERIFY(!overlay->isVisible());
+        QVERIFY(stateOf(*window) == before);
+        QVERIFY(window->timer().isActive());
+        QCOMPARE(window->timer().interval(), 50);
+        QTRY_VERIFY(window->form().count > before.variables[1]);  // and the clock goes on
+    }
+
+    // At the title there is no clock to stop and nothing to show; START
+    // while held waits for the release.
+    void thePauseShowsOnlyInAGame()
+    {
+        window->pause().hold(Reason::Away);
+        QVERIFY(!overlay->isVisible());
+        QTest::keyClick(window->widget(Element::start), Qt::Key_Space);
+        QVERIFY(!window->widget(Element::start)->isVisible());
+        QVERIFY(overlay->isVisible());
+        QVERIFY(!window->timer().isActive());
+        window->pause().release(Reason::Away);
+        QVERIFY(!overlay->isVisible());
+        QVERIFY(window->timer().isActive());
+    }
+
+    // A pad pulled out mid-game: the next key or click on the window brings
+    // the player back, and is not judged. A key auto-repeating from before
+    // the pause does not count.
+    void theFirstKeyOrClickReleasesAControllerGone_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("key") << false;
+        QTest::newRow("click") << true;
+    }
+    void theFirstKeyOrClickReleasesAControllerGone()
+    {
+        QFETCH(bool, click);
+        QTest::mouseClick(window->widget(Element::start), Qt::LeftButton);
+        window->form().count = 3;  // any key now would cost a step
+        const double ypos = window->form().ypos = 150;
+        window->pause().hold(Reason::ControllerGone);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(window.get(), &repeat);
+        QVERIFY(window->pause().held());
+        if (click) {
+            QTest::mouseClick(overlay, Qt::LeftButton);
+        } else {
+            QTest::keyClick(window.get(), Qt::Key_Left);
+        }
+        QVERIFY(!window->pause().held());
+        QCOMPARE(window->form().ypos, ypos);
+        QVERIFY(window->timer().isActive());
+        QTest::keyClick(window.get(), Qt::Key_Left);  // and the next key is judged again
+        QCOMPARE(window->form().ypos, ypos + 10);
+    }
+
+    void theLookCoversTheWholeWindowAsItsSizeChanges()
+    {
+        QTest::mouseClick(window->widget(Element::start), Qt::LeftButton);
+        window->pause().hold(Reason::ControllerGone);
+        window->setFixedSize(700, 600);
+        QTRY_COMPARE(overlay->geometry(), QRect(0, 0, 700, 600));
+        const QImage look = window->grab().toImage();
+        QVERIFY(qGray(look.pixel(690, 590)) < 128);  // dimmed to the corner
+    }
+
+    void minimisedIsAway()
+    {
+        window->showMinimized();
+        QTRY_VERIFY(window->pause().held());
+        window->showNormal();
+        QTRY_VERIFY(!window->pause().held());
+    }
+
+    // Escape on the help page presses Back and is not judged; elsewhere it
+    // is a key like any other.
+    void escapeOnTheHelpPageGoesBack()
+    {
+        QTest::mouseClick(window->widget(Element::aso), Qt::LeftButton);
+        QVERIFY(window->widget(Element::Picture1)->isVisible());
+        window->form().count = 3;
+        window->form().ypos = 150;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->widget(Element::Picture1)->isVisible());
+        QCOMPARE(window->form().ypos, 200.0);  // Back's reset, nothing more
+        QVERIFY(window->widget(Element::start)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // on START: nothing
+        QVERIFY(window->widget(Element::start)->isVisible());
+
+        QTest::keyClick(window->widget(Element::start), Qt::Key_Space);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCOMPARE(window->form().ypos, 200.0);  // a wrong answer, at the foot already
+        window->form().ypos = 150;
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCOMPARE(window->form().ypos, 160.0);
+    }
+
+private:
+    std::unique_ptr<GameWindow> window;
+    QWidget* overlay = nullptr;
+};
+
+QTEST_MAIN(PauseTest)
+#include "pause_test.moc"

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/qt/clock/game_clock.h"
+#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/pause/pause.h"
+#include "platform/qt/settings/game_settings.h"
+#include "platform/qt/speed/game_speed.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using moko::GameClock;
+using moko::GameSettings;
+using moko::GameSpeed;
+
+class SpeedTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+    void init() { QFile::remove(GameSettings::path()); }
+
+    void aSpeedIsAWholeNumberFrom50To100_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("percent");  // 0: refused
+        for (const char* good : {"50", "75", "100", "070"}) QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
+        for (const char* bad : {"0", "49", "101", "1000", "-50", "+50", "abc", "", "70.5", " 70", "70%", "0x50"}) {
+            QTest::newRow(bad) << QString::fromLatin1(bad) << 0;
+        }
+    }
+    void aSpeedIsAWholeNumberFrom50To100()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, percent);
+        QCOMPARE(GameSpeed::parse(text).value_or(0), percent);
+    }
+
+    // The kept choice, unless the command line says otherwise for this run;
+    // a kept value out of range counts as none.
+    void theSpeedAtStart_data()
+    {
+        QTest::addColumn<QVariant>("kept");
+        QTest::addColumn<int>("thisRun");  // 0: no --speed
+        QTest::addColumn<int>("percent");
+        QTest::newRow("first start") << QVariant() << 0 << 100;
+        QTest::newRow("kept") << QVariant(60) << 0 << 60;
+        QTest::newRow("--speed over kept") << QVariant(60) << 80 << 80;
+        QTest::newRow("kept out of range") << QVariant(20) << 0 << 100;
+        QTest::newRow("kept damaged") << QVariant(QStringLiteral("fast")) << 0 << 100;
+    }
+    void theSpeedAtStart()
+    {
+        QFETCH(QVariant, kept);
+        QFETCH(int, thisRun);
+        QFETCH(int, percent);
+        if (kept.isValid()) QSettings(GameSettings::path(), QSettings::IniFormat).setValue("game/speed", kept);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
+        moko::Pause pause;
+        GameClock clock(pause);
+        moko::ContextMenu menu(window);
+        const GameSpeed speed(window, clock, menu, thisRun ? std::optional(thisRun) : std::nullopt);
+        QCOMPARE(clock.speed(), percent);
+        QCOMPARE(window.windowTitle(), percent == 100 ? QStringLiteral("もこ-ぺりりん")
+                                                      : QStringLiteral("もこ-ぺりりん (%1 %)").arg(percent));
+        // --speed is for this run only.
+        QCOMPARE(QSettings(GameSettings::path(), QSettings::IniFormat).value("game/speed").toString(), kept.toString());
+    }
+
+    void aChoiceFromTheMenuIsKept()
+    {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
+        moko::Pause pause;
+        GameClock clock(pause);
+        moko::ContextMenu menu(window);
+        GameSpeed speed(window, clock, menu, 90);
+        clock.setPeriod(1);
+        speed.choose(70);
+        QCOMPARE(clock.timer().interval(), 71);
+        QCOMPARE(window.windowTitle(), QStringLiteral("もこ-ぺりりん (70 %)"));
+        QCOMPARE(GameSettings().speed(), std::optional(70));
+        speed.choose(100);
+        QCOMPARE(clock.timer().interval(), 50);
+        QCOMPARE(window.windowTitle(), QStringLiteral("もこ-ぺりりん"));
+        QCOMPARE(GameSettings().speed(), std::optional(100));
+    }
+
+private:
+    QTemporaryDir config;
+};
+
+QTEST_MAIN(SpeedTest)
+#include "speed_test.moc"
