@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
+#include "platform/qt/controller/controllers.h"
+#include "platform/qt/pause/pause.h"
 #include "platform/qt/start_up/after_first_paint.h"
 #include "platform/qt/start_up/command_line.h"
 #include "platform/qt/start_up/destroyed_window.h"
@@ -38,6 +40,8 @@ int main(int argc, char* argv[])
     moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
     window.show();
+    moko::Pause pause;
+    const moko::Controllers controllers(window, pause);
     // Once the window has been asked for, so that the window manager can frame
     // it before reading the icon's sizes, which takes it a while.
     QApplication::setWindowIcon(moko::gameIcon());
