@@ -15,10 +15,9 @@ public:
     // The axis's new position; -1 or +1 when it makes a press that way, else 0.
     int move(int value)
     {
-        if (held_ != 0) {
-            if (value * held_ < released) held_ = 0;
-            return 0;
-        }
+        // Back under a third, or flicked across to the other side at once.
+        if (held_ != 0 && value * held_ < released) held_ = 0;
+        if (held_ != 0) return 0;
         if (value >= pressed) held_ = 1;
         if (value <= -pressed) held_ = -1;
         return held_;
