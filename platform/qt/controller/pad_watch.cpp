@@ -38,12 +38,18 @@ bool PadWatch::hasPadButtons(QByteArrayView keyCapabilities)
     return bit(gamepadButton) || bit(joystickButton);
 }
 
+// Names are matched by hand: a name filter would compile a regular
+// expression, which costs the game more memory at the title than the rest.
 bool PadWatch::present() const
 {
-    const QDir nodes(folders_.nodes);
-    if (!nodes.entryList({QStringLiteral("js*")}, QDir::System | QDir::Files).isEmpty()) return true;
+    const auto named = [](const QDir& folder, QLatin1StringView start) {
+        QStringList found = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        found.removeIf([start](const QString& name) { return !name.startsWith(start); });
+        return found;
+    };
+    if (!named(QDir(folders_.nodes), QLatin1StringView("js")).isEmpty()) return true;
     const QDir devices(folders_.devices);
-    for (const QString& event : devices.entryList({QStringLiteral("event*")}, QDir::AllEntries | QDir::System)) {
+    for (const QString& event : named(devices, QLatin1StringView("event"))) {
         QFile keys(devices.filePath(event + QStringLiteral("/device/capabilities/key")));
         if (keys.open(QIODevice::ReadOnly) && hasPadButtons(keys.readAll())) return true;
     }
