@@ -33,6 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # plugins (X11 here, Wayland when the desktop has it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# SDL2 is loaded at run time, once a game controller is plugged in: the game
+# plays without it, with the keyboard.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libsdl2-2.0-0")
 
 include(CPack)

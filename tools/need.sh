@@ -20,7 +20,9 @@ need() {
 }
 
 # What building the game needs; the font stands in for the game's Japanese face.
-build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic)
+# SDL2's headers give the game-controller calls' types (the game loads the
+# library at run time), and its library is the controller tests' pad.
+build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic libsdl2-dev)
 # What checking the installed files and the Debian package needs: the
 # validators of desktop entries, software centre entries, manual pages and
 # licences, the tools that make and check the package, and an X desktop to

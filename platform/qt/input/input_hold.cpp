@@ -42,6 +42,7 @@ void InputHold::start()
 {
     if (holding_) return;
     holding_ = true;
+    ++holdingCount_;
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -49,6 +50,7 @@ void InputHold::stop()
 {
     if (!holding_) return;
     holding_ = false;
+    --holdingCount_;
     QCoreApplication::instance()->removeEventFilter(this);
 }
 

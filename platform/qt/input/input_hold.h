@@ -38,6 +38,10 @@ public:
     // Delivers what was held, in order, or drops it when told to.
     void release(bool deliver);
 
+    // Whether any window's input is held now: input made up by the game
+    // itself (a controller's press) must wait as the player's keys do.
+    static bool anyHolding() { return holdingCount_ > 0; }
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
@@ -51,6 +55,7 @@ private:
     };
     std::vector<Held> held_;
     bool holding_ = false;
+    static inline int holdingCount_ = 0;
 };
 
 }  // namespace moko

@@ -33,6 +33,7 @@ public:
     void hold(Reason reason);
     void release(Reason reason);
     bool held() const { return reasons_ != 0; }
+    bool heldFor(Reason reason) const { return (reasons_ & bit(reason)) != 0; }
 
 signals:
     // The clock stops (true) or runs again (false).

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/controller/controllers.h"
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/after_first_paint.h"
 #include "platform/qt/start_up/command_line.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     moko::ContextMenu menu(window);
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
     window.show();
+    const moko::Controllers controllers(window, window.pause());
     // Once the window has been asked for, so that the window manager can frame
     // it before reading the icon's sizes, which takes it a while.
     QApplication::setWindowIcon(moko::gameIcon());

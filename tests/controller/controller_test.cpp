@@ -1,0 +1,317 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/qt/controller/controllers.h"
+#include "platform/qt/game_window.h"
+#include "platform/qt/pause/pause.h"
+#include "virtual_pad.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using moko::Controllers;
+using moko::Element;
+using moko::GameWindow;
+
+namespace {
+
+bool sdlMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
+}
+
+qsizetype threads() { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
+
+void write(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// Counts the arrow keys that reach the game window.
+class Arrows : public QObject {
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) keys.append(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+};
+
+}  // namespace
+
+// Run first: nothing of SDL may be in the process before a controller comes.
+class PadWatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sdlIsLoadedOnlyOnceAControllerIsPluggedIn()
+    {
+        QTemporaryDir sys, dev;
+        write(sys.filePath(QStringLiteral("event0/device/capabilities/key")),
+              "402000000 3803078f800d001 feffffdfffefffff fffffffffffffffe\n");  // a keyboard
+        const qsizetype threadsBefore = threads();
+        GameWindow window;
+        moko::Pause pause;
+        Controllers controllers(window, pause, {sys.path(), dev.path()});
+        QTest::qWait(50);
+        QVERIFY(!controllers.sdlLoaded());
+        QVERIFY(!sdlMapped());
+        QCOMPARE(threads(), threadsBefore);
+
+        write(sys.filePath(QStringLiteral("event7/device/capabilities/key")), "7cdb000000000000 0 0 0 0\n");
+        write(dev.filePath(QStringLiteral("event7")), {});
+        QTRY_VERIFY(controllers.sdlLoaded());
+        QVERIFY(sdlMapped());
+    }
+
+    void theKernelsButtonsTellAController_data()
+    {
+        QTest::addColumn<QByteArray>("capabilities");
+        QTest::addColumn<bool>("pad");
+        QTest::newRow("keyboard") << QByteArray("402000000 3803078f800d001 feffffdfffefffff fffffffffffffffe") << false;
+        QTest::newRow("mouse") << QByteArray("1f0000 0 0 0 0") << false;
+        QTest::newRow("gamepad") << QByteArray("7cdb000000000000 0 0 0 0\n") << true;
+        QTest::newRow("joystick") << QByteArray("ff00000000 0 0 0 0") << true;
+        QTest::newRow("empty") << QByteArray("0") << false;
+        QTest::newRow("garbage") << QByteArray("zz zz zz zz zz") << false;
+    }
+    void theKernelsButtonsTellAController()
+    {
+        QFETCH(QByteArray, capabilities);
+        QFETCH(bool, pad);
+        QCOMPARE(moko::PadWatch::hasPadButtons(capabilities), pad);
+    }
+};
+
+// With SDL's virtual controller plugged in.
+class ControllerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+
+    void init()
+    {
+        window = std::make_unique<GameWindow>();
+        window->setSlidePacing(false);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->installEventFilter(&arrows);
+        arrows.keys.clear();
+        controllers = std::make_unique<Controllers>(*window, window->pause(), moko::InputFolders{empty.path(), empty.path()});
+        controllers->openSdlNow();
+        QVERIFY(controllers->sdlLoaded());
+        pad = std::make_unique<VirtualPad>();
+        QTRY_COMPARE(controllers->openCount(), 1);
+    }
+    void cleanup()
+    {
+        pad.reset();
+        controllers.reset();
+        window.reset();
+    }
+
+    void theButtonsPressTheWindowsButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("south on START") << int(SDL_CONTROLLER_BUTTON_A);
+        QTest::newRow("start") << int(SDL_CONTROLLER_BUTTON_START);
+    }
+    void theButtonsPressTheWindowsButtons()
+    {
+        QFETCH(int, button);
+        click(SDL_GameControllerButton(button));
+        QTRY_VERIFY(window->timer().isActive());
+        QVERIFY(window->widget(Element::start)->isHidden());
+    }
+
+    void eastLeavesTheHelpPageAndOtherButtonsDoNothing()
+    {
+        QTest::mouseClick(window->widget(Element::aso), Qt::LeftButton);
+        QWidget* help = window->widget(Element::Picture1);
+        QVERIFY(help->isVisible());
+        for (auto other : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START,
+                           SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}) {
+            click(other);
+        }
+        QTest::qWait(50);
+        QVERIFY(help->isVisible());
+        QVERIFY(arrows.keys.isEmpty());
+        click(SDL_CONTROLLER_BUTTON_B);
+        QTRY_VERIFY(!help->isVisible());
+        QVERIFY(window->widget(Element::start)->hasFocus());
+    }
+
+    void theDPadLeftOnALeftArrowClimbsOnceWhileHeld()
+    {
+        startAGame();
+        leftArrowUp();
+        pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        QTRY_COMPARE(window->form().ypos, 140.0);
+        QCOMPARE(window->form().count, 0.0);
+        leftArrowUp();
+        QTest::qWait(60);  // held: no second press
+        QCOMPARE(window->form().ypos, 140.0);
+        pad->release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        QTest::qWait(30);
+        pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        QTRY_COMPARE(window->form().ypos, 130.0);
+        QCOMPARE(arrows.keys, QList<int>({Qt::Key_Left, Qt::Key_Left}));
+    }
+
+    void theStickPressesPastHalfAndMustComeBackUnderAThird_data()
+    {
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<QList<int>>("travel");
+        QTest::addColumn<QList<int>>("keys");
+        const int x = SDL_CONTROLLER_AXIS_LEFTX, y = SDL_CONTROLLER_AXIS_LEFTY;
+        QTest::newRow("under half") << x << QList<int>{16000, 0, -16000} << QList<int>{};
+        QTest::newRow("right, held") << x << QList<int>{16384, 32767, 20000} << QList<int>{Qt::Key_Right};
+        QTest::newRow("not back under a third")
+            << x << QList<int>{20000, 11000, 20000} << QList<int>{Qt::Key_Right};
+        QTest::newRow("back under a third") << x << QList<int>{20000, 10900, 20000} << QList<int>{Qt::Key_Right, Qt::Key_Right};
+        QTest::newRow("left then right") << x << QList<int>{-20000, 20000} << QList<int>{Qt::Key_Left, Qt::Key_Right};
+        QTest::newRow("up and down") << y << QList<int>{-32768, 0, 32767} << QList<int>{Qt::Key_Up, Qt::Key_Down};
+        QTest::newRow("right stick") << int(SDL_CONTROLLER_AXIS_RIGHTX) << QList<int>{32767} << QList<int>{};
+    }
+    void theStickPressesPastHalfAndMustComeBackUnderAThird()
+    {
+        QFETCH(int, axis);
+        QFETCH(QList<int>, travel);
+        QFETCH(QList<int>, keys);
+        startAGame();
+        arrows.keys.clear();
+        for (int value : travel) {
+            pad->tilt(SDL_GameControllerAxis(axis), value);
+            QTest::qWait(30);
+        }
+        QCOMPARE(arrows.keys, keys);
+    }
+
+    void southClosesTheGameOverBox()
+    {
+        startAGame();
+        window->form().remain = 1.04;  // the next tick ends the game
+        bool opened = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            QTRY_VERIFY(window->findChild<QMessageBox*>() && window->findChild<QMessageBox*>()->isVisible());
+            opened = true;
+            click(SDL_CONTROLLER_BUTTON_A);
+        });
+        window->tick();  // returns once the box is closed
+        QVERIFY(opened);
+        QVERIFY(window->widget(Element::start)->isVisible());
+    }
+
+    void aPressMidSlideIsJudgedAfterIt()
+    {
+        startAGame();
+        window->setSlidePacing(true);
+        window->form().ypos = 40;
+        QTimer::singleShot(100, window.get(), [&] { click(SDL_CONTROLLER_BUTTON_DPAD_DOWN); });
+        window->tick();
+        QCOMPARE(window->form().score, 1.0);
+        QTRY_COMPARE(window->form().ypos, 200.0);  // a step down from the foot, after the slide
+    }
+
+    void pressesAreDroppedWhileAnotherWindowIsActive()
+    {
+        startAGame();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        leftArrowUp();
+        click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        pad->tilt(SDL_CONTROLLER_AXIS_LEFTX, -32767);
+        QTest::qWait(60);
+        QCOMPARE(window->form().ypos, 150.0);
+        QVERIFY(arrows.keys.isEmpty());
+
+        // Back in the game, the stick held out from before is not a press.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::qWait(30);
+        QVERIFY(arrows.keys.isEmpty());
+        click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        QTRY_COMPARE(window->form().ypos, 140.0);
+    }
+
+    void pullingOutTheControllerInUseMidGameHoldsThePause_data()
+    {
+        QTest::addColumn<bool>("inAGame");
+        QTest::newRow("in a game") << true;
+        QTest::newRow("on the title") << false;
+    }
+    void pullingOutTheControllerInUseMidGameHoldsThePause()
+    {
+        QFETCH(bool, inAGame);
+        click(inAGame ? SDL_CONTROLLER_BUTTON_START : SDL_CONTROLLER_BUTTON_X);
+        QTRY_COMPARE(window->widget(Element::start)->isHidden(), inAGame);
+        pad->unplug();
+        QTRY_COMPARE(controllers->openCount(), 0);
+        QCOMPARE(window->pause().held(), inAGame);
+        if (!inAGame) return;
+        // Back at the controls: the next press on a pad ends the pause and
+        // is not judged.
+        pad = std::make_unique<VirtualPad>();
+        QTRY_COMPARE(controllers->openCount(), 1);
+        const double ypos = window->form().ypos;
+        click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        QTRY_VERIFY(!window->pause().held());
+        QCOMPARE(window->form().ypos, ypos);
+    }
+
+private:
+    void click(SDL_GameControllerButton button)
+    {
+        pad->press(button);
+        QTest::qWait(20);
+        pad->release(button);
+        QTest::qWait(20);
+    }
+    void startAGame()
+    {
+        window->form().START_Click();
+        QVERIFY(window->hasFocus());
+        // The clock stands, so that what a test sets up stays as it is.
+        const_cast<QTimer&>(window->timer()).stop();
+        window->form().ypos = 150;
+    }
+    // The arrow is up, pointing left.
+    void leftArrowUp()
+    {
+        window->form().count = 30;
+        window->form().dir = 0;
+
+    }
+
+    QTemporaryDir empty;
+    Arrows arrows;
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Controllers> controllers;
+    std::unique_ptr<VirtualPad> pad;
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    PadWatchTest watch;
+    ControllerTest controllers;
+    return QTest::qExec(&watch, argc, argv) | QTest::qExec(&controllers, argc, argv);
+}
+#include "controller_test.moc"
