@@ -4,15 +4,19 @@
 #include "platform/qt/start_up/command_line.h"
 
 #include "platform/qt/start_up/identity.h"
+#include "platform/qt/translations/game_language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 namespace moko {
 
 namespace {
+
+QString say(const char* source) { return gameLanguage::text("CommandLine", source); }
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -23,15 +27,29 @@ void print(std::FILE* stream, const QString& text)
 
 std::optional<int> answerCommandLine(const QStringList& arguments)
 {
+    if (arguments.size() <= 1) return std::nullopt;
+    // Qt's own words (the parser's errors, "Usage:", "Options:") are
+    // translated only through an application object; this one is gone
+    // before the game's own is made.
+    int argc = 1;
+    char name[] = "moko-peririn";
+    char* argv[] = {name, nullptr};
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        app.emplace(argc, argv);
+        gameLanguage::installOnTheApplication();
+    }
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "もこ-ぺりりん (moko-peririn): help the pig climb the tree. When the arrow\n"
         "shows beside the tree, press that arrow key; ten climbs before the time\n"
-        "runs out win the game."));
+        "runs out win the game.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  say(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the game's version and exit."));
+                                     say(QT_TRANSLATE_NOOP("CommandLine", "Show the game's version and exit.")));
     // -platform and the like are single words, so an error names them whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
@@ -41,12 +59,16 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments)) {
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.'))) error.chop(1);
-        print(stderr, program + QStringLiteral(": ") + error + QStringLiteral(" (try --help)\n"));
+        print(stderr, program + QStringLiteral(": ") +
+                          say(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")).arg(error) + QLatin1Char('\n'));
         return 1;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        print(stderr, program + QStringLiteral(": unexpected argument '") + extra.first() +
-                          QStringLiteral("': the game takes no arguments (try --help)\n"));
+        print(stderr, program + QStringLiteral(": ") +
+                          say(QT_TRANSLATE_NOOP("CommandLine",
+                                                "unexpected argument '%1': the game takes no arguments (try --help)"))
+                              .arg(extra.first()) +
+                          QLatin1Char('\n'));
         return 1;
     }
     if (parser.isSet(help)) {
