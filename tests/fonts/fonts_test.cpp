@@ -56,6 +56,17 @@ class FontsTest : public QObject {
 private slots:
     void cleanup() { moko::gameLanguage::use({}); }
 
+    // First, before anything else asks the font database: under a Japanese
+    // locale the database knows IPAPGothic as "IPA Pゴシック" until it has
+    // read every installed font.
+    void theFirstLookFindsTheFirstListedFace()
+    {
+        const QString chosen = GameFonts::forTheTitle().face;
+        const QString first = GameFonts::listedFaces().front();
+        if (!QFontDatabase::hasFamily(first)) QSKIP(qPrintable(first + " is not installed here"));
+        QCOMPARE(chosen, first);
+    }
+
     void eachListedFaceFitsEveryText_data() { facesAndLanguages(); }
     // Played on the real window, in each language: the help panel, the
     // highest score, the longest time, and the buttons' captions.

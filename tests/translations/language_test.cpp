@@ -55,7 +55,7 @@ private slots:
         window.setSlidePacing(false);
         const auto caption = [&](Element e) { return qobject_cast<QPushButton*>(window.widget(e))->text(); };
         QCOMPARE(window.windowTitle(), QStringLiteral("Moko-Peririn"));
-        QCOMPARE(caption(Element::aso), QStringLiteral("How to play"));
+        QCOMPARE(caption(Element::aso), QStringLiteral("Rules"));
         QCOMPARE(caption(Element::Command1), QStringLiteral("Back"));
         QCOMPARE(caption(Element::start), QStringLiteral("START"));
 

@@ -108,6 +108,11 @@ template <typename Item> auto allFit(const std::vector<Item>& items, bool (*fits
 std::pair<QString, bool> faceFor(const QStringList& faces, const GameTexts& texts)
 {
     const QString characters = texts.characters();
+    // The font database learns the other names of each face as it reads the
+    // installed fonts; before that, a face is found only under the name
+    // fontconfig gives it in the player's language. Under a Japanese locale
+    // that is "IPA Pゴシック", so IPAPGothic would not be found.
+    QFontDatabase::families();
     for (const QString& face : faces) {
         if (QFontDatabase::hasFamily(face) && hasGlyphs(face, characters)) return {face, true};
     }

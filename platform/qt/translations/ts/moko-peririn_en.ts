@@ -5,7 +5,7 @@
     <name>Buttons</name>
     <message>
         <source>遊び方</source>
-        <translation>How to play</translation>
+        <translation>Rules</translation>
     </message>
     <message>
         <source>戻る</source>
