@@ -14,6 +14,8 @@ read -r -a game <<<"$1"
 seconds=${2:-45}
 : "${XDG_RUNTIME_DIR:=$(mktemp -d)}"
 export XDG_RUNTIME_DIR
+# The game in its own Japanese whatever the locale: its window is found by its title.
+export LANGUAGE= LC_ALL=C.UTF-8
 
 "${game[@]}" &
 pid=$!

@@ -252,6 +252,9 @@ int main(int argc, char* argv[])
     const char* names[2] = {"game", "floor"};
 
     const RuntimeFolder runtime;
+    // The game in its own Japanese whatever the locale: its window is found by its title.
+    setenv("LANGUAGE", "", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
 
     display = XOpenDisplay(nullptr);
     if (!display) {

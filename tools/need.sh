@@ -19,10 +19,12 @@ need() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the game needs; the font stands in for the game's Japanese face.
+# What building the game needs; the font stands in for the game's Japanese face;
+# the translation tools build the translations, and Qt's own come translated.
 # SDL2's headers give the game-controller calls' types (the game loads the
 # library at run time), and its library is the controller tests' pad.
-build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic libsdl2-dev)
+build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n libsdl2-dev)
 # What checking the installed files and the Debian package needs: the
 # validators of desktop entries, software centre entries, manual pages and
 # licences, the tools that make and check the package, and an X desktop to

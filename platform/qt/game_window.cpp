@@ -12,6 +12,7 @@
 #include "platform/qt/drawing/panel.h"
 #include "platform/qt/drawing/pictures.h"
 #include "platform/qt/pause/pause_overlay.h"
+#include "platform/qt/translations/shown_text.h"
 #include "screen/layout.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
       text_(colour(layout::window.background), layout::pixels(layout::window.width)),
       form_(*this)
 {
-    setWindowTitle(qstring(layout::window.caption));
+    setWindowTitle(shownText(layout::window.caption));
     setFixedSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -78,17 +79,17 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
         case layout::Kind::PictureBox:
             panel_ = new Panel(parentWidget, colour(item.background.value_or(layout::window.background)),
                                pixelRect(item).width());
-            panel_->setAccessibleName(qstring(layout::item(Element::aso).caption));  // named for its button
+            panel_->setAccessibleName(shownText(layout::item(Element::aso).caption));  // named for its button
             widgets_[i] = panel_;
             break;
         case layout::Kind::Button: {
-            auto* button = new Button(qstring(item.caption), parentWidget);
+            auto* button = new Button(shownText(item.caption), parentWidget);
             widgets_[i] = button;
             tabOrder.emplace_back(item.tab, button);
             break;
         }
         case layout::Kind::Label:
-            label_ = new QLabel(qstring(item.caption), parentWidget);
+            label_ = new QLabel(shownText(item.caption), parentWidget);
             label_->setTextFormat(Qt::PlainText);
             label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if (item.background) {
@@ -262,7 +263,7 @@ void GameWindow::waitUntil(qint64 milliseconds)
 
 void GameWindow::setCaption(Element element, std::string_view caption)
 {
-    if (element == Element::Label1) label_->setText(qstring(caption));
+    if (element == Element::Label1) label_->setText(shownText(caption));
 }
 
 void GameWindow::setTextPosition(Element surface, double x, double y)
@@ -280,7 +281,7 @@ void GameWindow::writeLine(Element surface, std::string_view line)
     const bool onPanel = surface == Element::Picture1;
     TextLayer& layer = onPanel ? panel_->text() : text_;
     // The window's own text is the score line.
-    const QRect dirty = layer.write(qstring(line), onPanel ? fonts_.panel : fonts_.score);
+    const QRect dirty = layer.write(shownText(line), onPanel ? fonts_.panel : fonts_.score);
     if (dirty.isEmpty()) return;
     if (onPanel) {
         panel_->update(dirty);

@@ -3,6 +3,7 @@
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/translations/game_language.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -18,6 +19,28 @@ namespace {
 
 const QRect windowArea(0, 0, 261, 275);
 
+// Whether `font` is drawn in `face`, whichever of its names the font
+// database gives it under the locale (IPAPGothic is "IPA Pゴシック" under a
+// Japanese one).
+bool drawnIn(const QFont& font, const QString& face)
+{
+    QFont asked(face);
+    asked.setStyleStrategy(QFont::NoFontMerging);
+    return QFontDatabase::hasFamily(face) && QFontInfo(font).family() == QFontInfo(asked).family();
+}
+
+// Every face with every language the game speaks, the game's own first.
+void facesAndLanguages()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("language");
+    for (const QString& face : GameFonts::listedFaces()) {
+        for (const QString& language : moko::gameLanguage::spoken()) {
+            QTest::addRow("%s %s", qPrintable(face), qPrintable(language)) << face << language;
+        }
+    }
+}
+
 // Where a line's ink lands on its surface, from the metrics of its font.
 QRect ink(const QString& text, const QFont& font, QPointF topLeft)
 {
@@ -31,22 +54,34 @@ class FontsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachListedFaceFitsEveryText_data()
+    void cleanup() { moko::gameLanguage::use({}); }
+
+    // First, before anything else asks the font database: under a Japanese
+    // locale the database knows IPAPGothic as "IPA Pゴシック" until it has
+    // read every installed font.
+    void theFirstLookFindsTheFirstListedFace()
     {
-        QTest::addColumn<QString>("face");
-        for (const QString& face : GameFonts::listedFaces()) QTest::newRow(qPrintable(face)) << face;
+        const QString chosen = GameFonts::forTheTitle().face;
+        const QString first = GameFonts::listedFaces().front();
+        if (!QFontDatabase::hasFamily(first)) QSKIP(qPrintable(first + " is not installed here"));
+        QCOMPARE(chosen, first);
     }
-    // Played on the real window: the help panel, the highest score, the
-    // longest time, and the buttons' captions.
+
+    void eachListedFaceFitsEveryText_data() { facesAndLanguages(); }
+    // Played on the real window, in each language: the help panel, the
+    // highest score, the longest time, and the buttons' captions.
     void eachListedFaceFitsEveryText()
     {
         QFETCH(QString, face);
+        QFETCH(QString, language);
         if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
-        const GameFonts fonts = GameFonts::resolve({face}, moko::gameTexts());
+        QVERIFY(moko::gameLanguage::use(language));
+        const moko::GameTexts texts = moko::collectGameTexts();
+        const GameFonts fonts = GameFonts::resolve({face}, texts);
         QCOMPARE(fonts.face, face);
         QVERIFY(fonts.drawsText);
         for (const QFont& font : {fonts.buttons, fonts.panel, fonts.label, fonts.score}) {
-            QCOMPARE(QFontInfo(font).family(), face);
+            QVERIFY2(drawnIn(font, face), qPrintable(QFontInfo(font).family()));
         }
 
         GameWindow window(fonts);
@@ -55,6 +90,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
+        QCOMPARE(window.panelText().lines().size(), texts.panelLines.size());
         for (const auto& line : window.panelText().lines()) {
             QVERIFY2(line.bounds.right() < windowArea.width(), qPrintable(line.text));
             QVERIFY2(windowArea.contains(ink(line.text, line.font, line.at)), qPrintable(line.text));
@@ -69,7 +105,7 @@ private slots:
         QVERIFY(windowArea.contains(ink(score.text, score.font, score.at)));
 
         auto* label = qobject_cast<QLabel*>(window.widget(Element::Label1));
-        for (const auto& caption : moko::gameTexts().labelCaptions) {
+        for (const auto& caption : texts.labelCaptions) {
             QVERIFY2(label->fontMetrics().horizontalAdvance(caption.text) <= label->width(), qPrintable(caption.text));
             QVERIFY2(label->rect().contains(ink(caption.text, label->font(), QPointF())), qPrintable(caption.text));
         }
@@ -86,12 +122,14 @@ private slots:
 
     // The score line beside the time label: bold, nearly as tall, and it still
     // fits (above).
-    void theScoreReadsLikeTheTimeLabel_data() { eachListedFaceFitsEveryText_data(); }
+    void theScoreReadsLikeTheTimeLabel_data() { facesAndLanguages(); }
     void theScoreReadsLikeTheTimeLabel()
     {
         QFETCH(QString, face);
+        QFETCH(QString, language);
         if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
-        const GameFonts fonts = GameFonts::resolve({face}, moko::gameTexts());
+        QVERIFY(moko::gameLanguage::use(language));
+        const GameFonts fonts = GameFonts::resolve({face}, moko::collectGameTexts());
         QVERIFY(fonts.score.bold());
         QVERIFY(fonts.label.bold());
         const int scoreCaps = QFontMetrics(fonts.score).capHeight();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/text/game_texts.h"
+#include "platform/qt/translations/game_language.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -54,6 +56,24 @@ private slots:
         QVERIFY2(aboutFonts.size() == 1, qPrintable(said));
         QVERIFY(aboutFonts.front().startsWith(QStringLiteral("moko-peririn: ")));
         QVERIFY(!GameFonts::forTheGame().drawsText);
+    }
+
+    // English needs no Japanese face: the default face draws every English
+    // text, and every text fits.
+    void englishNeedsNoJapaneseFace()
+    {
+        QVERIFY(moko::gameLanguage::use(QStringLiteral("en")));
+        const moko::GameTexts texts = moko::collectGameTexts();
+        const GameFonts fonts = GameFonts::resolve(GameFonts::listedFaces(), texts);
+        QVERIFY2(fonts.drawsText, qPrintable(fonts.face));
+        GameWindow window(fonts);
+        window.setSlidePacing(false);
+        QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
+        QCOMPARE(window.panelText().lines().size(), texts.panelLines.size());
+        for (const auto& line : window.panelText().lines()) {
+            QVERIFY2(line.bounds.right() < window.widget(Element::Picture1)->width(), qPrintable(line.text));
+        }
+        moko::gameLanguage::use({});
     }
 };
 

@@ -16,7 +16,9 @@ out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate has hints: $out"
 
 key() { sed -n "s/^$1=//p" "$entry"; }
-[ -x "$prefix/$gamedir/$(key Exec)" ] || fail "Exec=$(key Exec) is not the installed game"
+# The full path, so that the game starts whatever the session's PATH.
+[ "$(key Exec)" = "$(realpath -m "$prefix/$gamedir/moko-peririn")" ] || fail "Exec=$(key Exec) is not the installed game's full path"
+[ -x "$(key Exec)" ] || fail "Exec=$(key Exec) is not executable"
 [ -f "$prefix/share/icons/hicolor/48x48/apps/$(key Icon).png" ] || fail "Icon=$(key Icon) is not an installed icon"
 [ "$(key StartupWMClass)" = moko-peririn ] || fail "StartupWMClass=$(key StartupWMClass), the window's class is moko-peririn"
 [ "$(key Categories)" = "Game;ArcadeGame;" ] || fail "Categories=$(key Categories)"

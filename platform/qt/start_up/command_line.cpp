@@ -5,15 +5,19 @@
 
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/identity.h"
+#include "platform/qt/translations/game_language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 namespace moko {
 
 namespace {
+
+QString say(const char* source) { return gameLanguage::text("CommandLine", source); }
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -24,19 +28,34 @@ void print(std::FILE* stream, const QString& text)
 
 std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions& options)
 {
+    if (arguments.size() <= 1) return std::nullopt;
+    // Qt's own words (the parser's errors, "Usage:", "Options:") are
+    // translated only through an application object; this one is gone
+    // before the game's own is made.
+    int argc = 1;
+    char name[] = "moko-peririn";
+    char* argv[] = {name, nullptr};
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        app.emplace(argc, argv);
+        gameLanguage::installOnTheApplication();
+    }
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "もこ-ぺりりん (moko-peririn): help the pig climb the tree. When the arrow\n"
         "shows beside the tree, press that arrow key; ten climbs before the time\n"
-        "runs out win the game."));
+        "runs out win the game.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  say(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the game's version and exit."));
+                                     say(QT_TRANSLATE_NOOP("CommandLine", "Show the game's version and exit.")));
     const QCommandLineOption speed(
         QStringLiteral("speed"),
-        QStringLiteral("Run the game's clock at PERCENT of its speed, a whole number from %1 to %2, for this run "
-                       "(the window's menu chooses one for every run).")
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Run the game's clock at PERCENT of its speed, a whole number from %1 to %2, for this "
+                              "run (the window's menu chooses one for every run)."))
             .arg(GameSpeed::slowest)
             .arg(GameSpeed::fastest),
         QStringLiteral("PERCENT"));
@@ -50,12 +69,16 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
     if (!parser.parse(arguments)) {
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.'))) error.chop(1);
-        print(stderr, program + QStringLiteral(": ") + error + QStringLiteral(" (try --help)\n"));
+        print(stderr, program + QStringLiteral(": ") +
+                          say(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")).arg(error) + QLatin1Char('\n'));
         return 1;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        print(stderr, program + QStringLiteral(": unexpected argument '") + extra.first() +
-                          QStringLiteral("': the game takes no arguments (try --help)\n"));
+        print(stderr, program + QStringLiteral(": ") +
+                          say(QT_TRANSLATE_NOOP("CommandLine",
+                                                "unexpected argument '%1': the game takes no arguments (try --help)"))
+                              .arg(extra.first()) +
+                          QLatin1Char('\n'));
         return 1;
     }
     if (parser.isSet(help)) {
@@ -71,10 +94,13 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
         const QString value = parser.value(speed);
         options.speed = GameSpeed::parse(value);
         if (!options.speed) {
-            print(stderr, program + QStringLiteral(": --speed takes a whole number from %1 to %2, not '%3' (try --help)\n")
-                                        .arg(GameSpeed::slowest)
-                                        .arg(GameSpeed::fastest)
-                                        .arg(value));
+            print(stderr, program + QStringLiteral(": ") +
+                              say(QT_TRANSLATE_NOOP("CommandLine",
+                                                    "--speed takes a whole number from %1 to %2, not '%3' (try --help)"))
+                                  .arg(GameSpeed::slowest)
+                                  .arg(GameSpeed::fastest)
+                                  .arg(value) +
+                              QLatin1Char('\n'));
             return 1;
         }
     }

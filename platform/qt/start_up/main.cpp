@@ -12,6 +12,7 @@
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/startup_messages.h"
+#include "platform/qt/translations/game_language.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    moko::gameLanguage::useThePlayersLanguage();
     moko::StartOptions options;
     if (const auto status = moko::answerCommandLine(arguments, options)) return *status;
 
@@ -34,6 +36,7 @@ int main(int argc, char* argv[])
     moko::holdStartUpMessages(argc, argv);
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();
+    moko::gameLanguage::installOnTheApplication();
 
     // Settling the fonts (the font system's first look at the installed
     // faces, then fitting the texts) is the longest step of start-up, so the

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/start_up/startup_messages.h"
 
+#include "platform/qt/translations/game_language.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,6 +20,13 @@ namespace {
 QList<QByteArray> heldBack;
 bool platformNamed = false;  // the player chose one, with QT_QPA_PLATFORM or -platform
 
+// A line of the game's own, in the player's language (no application object
+// translates yet).
+void say(const char* source)
+{
+    std::fprintf(stderr, "%s\n", gameLanguage::text("StartUp", source).toLocal8Bit().constData());
+}
+
 bool isSet(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
 
 void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -32,12 +41,11 @@ void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         return;
     }
     if (!platformNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        std::fputs("moko-peririn: cannot open the game window: no display could be reached "
-                   "(run it on a desktop, or set DISPLAY)\n",
-                   stderr);
+        say(QT_TRANSLATE_NOOP("StartUp", "moko-peririn: cannot open the game window: no display could be reached "
+                                         "(run it on a desktop, or set DISPLAY)"));
     } else {
-        std::fputs("moko-peririn: cannot open the game window: the window system could not be started. Qt says:\n",
-                   stderr);
+        say(QT_TRANSLATE_NOOP("StartUp", "moko-peririn: cannot open the game window: the window system could not "
+                                         "be started. Qt says:"));
         for (const QByteArray& held : heldBack) std::fprintf(stderr, "%s\n", held.constData());
         std::fprintf(stderr, "%s\n", line.constData());
     }

@@ -3,6 +3,7 @@
 #include "platform/qt/text/game_fonts.h"
 
 #include "platform/qt/text/game_texts.h"
+#include "platform/qt/translations/game_language.h"
 #include "screen/layout.h"
 
 #include <QFontDatabase>
@@ -37,8 +38,13 @@ QFont fontOf(const QString& face, int pixels, bool bold, bool drawsText)
 
 bool hasGlyphs(const QString& face, const QString& characters)
 {
+    // A face not installed under any of its names is not drawn: another
+    // stands in. Its names are the ones its font file gives it: fontconfig
+    // calls IPAPGothic "IPA Pゴシック" under a Japanese locale, and the font
+    // database knows the face by both.
+    if (!QFontDatabase::hasFamily(face)) return false;
     const QRawFont raw = QRawFont::fromFont(fontOf(face, textPixels, false, true));
-    if (!raw.isValid() || raw.familyName() != face) return false;  // not installed: another face stood in
+    if (!raw.isValid()) return false;
     for (char32_t c : characters.toUcs4()) {
         if (!raw.supportsCharacter(c)) return false;
     }
@@ -102,13 +108,20 @@ template <typename Item> auto allFit(const std::vector<Item>& items, bool (*fits
 std::pair<QString, bool> faceFor(const QStringList& faces, const GameTexts& texts)
 {
     const QString characters = texts.characters();
+    // The font database learns the other names of each face as it reads the
+    // installed fonts; before that, a face is found only under the name
+    // fontconfig gives it in the player's language. Under a Japanese locale
+    // that is "IPA Pゴシック", so IPAPGothic would not be found.
+    QFontDatabase::families();
     for (const QString& face : faces) {
         if (QFontDatabase::hasFamily(face) && hasGlyphs(face, characters)) return {face, true};
     }
     for (const QString& face : QFontDatabase::families(QFontDatabase::Japanese)) {
         if (!faces.contains(face) && hasGlyphs(face, characters)) return {face, true};
     }
-    return {QFont().family(), false};
+    // A translation may need no Japanese glyph at all.
+    const QString fallback = QFont().family();
+    return {fallback, hasGlyphs(fallback, characters)};
 }
 
 // The fonts of the title's texts fitted; the others at their usual sizes.
@@ -140,9 +153,11 @@ const GameFonts& titleFonts()
         const GameTexts& texts = gameTexts();
         const auto [face, drawsText] = faceFor(GameFonts::listedFaces(), texts);
         if (!drawsText) {
-            std::fputs("moko-peririn: no installed font can draw the game's Japanese text, so it shows as boxes; "
-                       "install the package fonts-ipafont-gothic to read it\n",
-                       stderr);
+            const QString warning = gameLanguage::text(
+                "Fonts", QT_TRANSLATE_NOOP("Fonts", "moko-peririn: no installed font can draw the game's Japanese "
+                                                    "text, so it shows as boxes; install the package "
+                                                    "fonts-ipafont-gothic to read it"));
+            std::fputs(qPrintable(warning + QLatin1Char('\n')), stderr);
         }
         return titleFontsIn(face, drawsText, texts);
     }();

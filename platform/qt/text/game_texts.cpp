@@ -3,6 +3,7 @@
 #include "platform/qt/text/game_texts.h"
 
 #include "game/form1.h"
+#include "platform/qt/translations/shown_text.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
 
@@ -14,8 +15,6 @@
 namespace moko {
 
 namespace {
-
-QString qstring(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QSize sizeOf(const layout::Item& item) { return QSize(layout::pixels(item.width), layout::pixels(item.height)); }
 
@@ -33,7 +32,7 @@ public:
     {
         auto& lines = surface == Element::Picture1 ? texts_.panelLines : texts_.windowLines;
         auto& [at, row] = place(surface);
-        const GameTexts::Line line{qstring(text), at, row++};
+        const GameTexts::Line line{shownText(text), at, row++};
         const auto same = [&](const GameTexts::Line& l) {
             return l.text == line.text && l.at == line.at && l.row == line.row;
         };
@@ -42,7 +41,7 @@ public:
     void setCaption(Element element, std::string_view caption) override
     {
         if (element != Element::Label1) return;
-        const GameTexts::Caption label{qstring(caption), sizeOf(layout::item(element))};
+        const GameTexts::Caption label{shownText(caption), sizeOf(layout::item(element))};
         if (std::ranges::none_of(texts_.labelCaptions, [&](const auto& c) { return c.text == label.text; })) {
             texts_.labelCaptions.push_back(label);
         }
@@ -62,7 +61,9 @@ private:
     std::pair<QPointF, int> window_, panel_;  // the text position and the lines written since it was set
 };
 
-GameTexts collect()
+}  // namespace
+
+GameTexts collectGameTexts()
 {
     GameTexts texts;
     Listener listener(texts);
@@ -80,12 +81,10 @@ GameTexts collect()
         form.Timer1_Timer();
     }
     for (const layout::Item& item : layout::items) {
-        if (item.kind == layout::Kind::Button) texts.buttonCaptions.push_back({qstring(item.caption), sizeOf(item)});
+        if (item.kind == layout::Kind::Button) texts.buttonCaptions.push_back({shownText(item.caption), sizeOf(item)});
     }
     return texts;
 }
-
-}  // namespace
 
 QString GameTexts::characters() const
 {
@@ -108,7 +107,7 @@ QString GameTexts::characters() const
 
 const GameTexts& gameTexts()
 {
-    static const GameTexts texts = collect();
+    static const GameTexts texts = collectGameTexts();
     return texts;
 }
 

@@ -13,7 +13,7 @@ namespace moko {
 // Every text the game puts on screen, grouped by where it goes, so that the
 // fonts can be checked against it: the rules' own lines and captions, found
 // by playing the rules once on a surface that only listens, and the buttons'
-// captions from the layout table.
+// captions from the layout table, each as shown in the player's language.
 struct GameTexts {
     struct Line {
         QString text;
@@ -36,6 +36,10 @@ struct GameTexts {
     QString characters() const;
 };
 
+// The texts in the language in use now.
+GameTexts collectGameTexts();
+// The texts in the language in use when first asked, kept: the game's
+// language is chosen before its window is made, and stays.
 const GameTexts& gameTexts();
 
 }  // namespace moko

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/translations/game_language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace moko::gameLanguage {
+
+namespace {
+
+// Built from ts/moko-peririn_*.ts and compiled into the program.
+const QString translations = QStringLiteral(":/i18n");
+
+struct Loaded {
+    std::unique_ptr<QTranslator> game;  // the game's own texts
+    std::unique_ptr<QTranslator> qt;    // Qt's: the message box's button, the command line's errors
+};
+
+Loaded& loaded()
+{
+    static Loaded current;
+    return current;
+}
+
+// The language part of a name such as "ja-JP", "en_GB" or "de-Latn-DE".
+QString languageOf(const QString& name) { return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0); }
+
+}  // namespace
+
+QStringList spoken() { return {QStringLiteral("ja"), QStringLiteral("en")}; }
+
+QString choose(const QStringList& uiLanguages)
+{
+    const QStringList ours = spoken();
+    for (const QString& name : uiLanguages) {
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX")) return {};
+        const QString language = languageOf(name).toLower();
+        if (ours.contains(language)) return language;
+    }
+    return uiLanguages.isEmpty() ? QString() : QStringLiteral("en");
+}
+
+bool use(const QString& language)
+{
+    Loaded& current = loaded();
+    if (QCoreApplication::instance()) {
+        for (const auto& translator : {current.game.get(), current.qt.get()}) {
+            if (translator) QCoreApplication::removeTranslator(translator);
+        }
+    }
+    current = {};
+    if (language.isEmpty()) return true;
+    auto game = std::make_unique<QTranslator>();
+    if (!game->load(QStringLiteral("moko-peririn_") + language, translations)) return false;
+    current.game = std::move(game);
+    // Qt has no translation of its own into English, its source language.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        current.qt = std::move(qt);
+    }
+    installOnTheApplication();
+    return true;
+}
+
+void useThePlayersLanguage() { use(choose(QLocale().uiLanguages())); }
+
+void installOnTheApplication()
+{
+    if (!QCoreApplication::instance()) return;
+    Loaded& current = loaded();
+    for (const auto& translator : {current.qt.get(), current.game.get()}) {
+        if (translator) QCoreApplication::installTranslator(translator);
+    }
+}
+
+QString text(const char* context, const char* source)
+{
+    const QTranslator* game = loaded().game.get();
+    const QString translated = game ? game->translate(context, source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+}  // namespace moko::gameLanguage

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace moko {
+
+// The language the game speaks to the player: its own Japanese, or one of
+// its translations (platform/qt/translations/ts), chosen from the player's
+// languages as the desktop orders them.
+namespace gameLanguage {
+
+// The languages the game speaks, its own first.
+QStringList spoken();
+
+// The language for a player whose languages are `uiLanguages` (as
+// QLocale::uiLanguages gives them, best first): the first the game speaks;
+// English when it speaks none of them; an empty string, the game's own
+// texts untranslated, for the C and POSIX locales, which name no language.
+QString choose(const QStringList& uiLanguages);
+
+// Loads the translations of `language` (the game's own and Qt's), and puts
+// them on the application when there is one. An empty `language` is the
+// game's own texts. Returns false when the game has no such translation.
+bool use(const QString& language);
+
+// The player's language, chosen from the locale and loaded. Called before
+// the command line is answered, so that its help speaks the same language.
+void useThePlayersLanguage();
+
+// Puts the loaded translations on the application object: to be called once
+// it exists (the command line is answered before it does).
+void installOnTheApplication();
+
+// `source` (marked with QT_TRANSLATE_NOOP in `context`) in the language in
+// use, with or without an application object.
+QString text(const char* context, const char* source);
+
+}  // namespace gameLanguage
+
+}  // namespace moko

@@ -1,0 +1,101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>遊び方</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>もこ-ぺりりん (moko-peririn): help the pig climb the tree. When the arrow
+shows beside the tree, press that arrow key; ten climbs before the time
+runs out win the game.</source>
+        <translation>Moko-Peririn (moko-peririn): help the pig climb the tree. When the arrow
+shows beside the tree, press that arrow key; ten climbs before the time
+runs out win the game.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s version and exit.</source>
+        <translation>Show the game&apos;s version and exit.</translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (try --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the game takes no arguments (try --help)</source>
+        <translation>unexpected argument &apos;%1&apos;: the game takes no arguments (try --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
+        <translation>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>内容</source>
+        <translation>What to do</translation>
+    </message>
+    <message>
+        <source>制限時間内にぶたさんを木に登らせて下さい。</source>
+        <translation>Help the pig climb the tree within the time limit.</translation>
+    </message>
+    <message>
+        <source>操作方法</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>「↑」「↓」「←」「→」を右の表示にあわせて押す。</source>
+        <translation>Press ↑, ↓, ← or → to match the sign on the right.</translation>
+    </message>
+    <message>
+        <source>押すタイミングが遅いとずり落ちます。</source>
+        <translation>Press too late and the pig slides down.</translation>
+    </message>
+    <message>
+        <source>もこ-ぺりりん  2026</source>
+        <translation>Moko-Peririn  2026</translation>
+    </message>
+</context>
+<context>
+    <name>Label</name>
+    <message>
+        <source>残り %1</source>
+        <translation>Left %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>moko-peririn: cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</source>
+        <translation>moko-peririn: cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</translation>
+    </message>
+    <message>
+        <source>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</source>
+        <translation>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>もこ-ぺりりん</source>
+        <translation>Moko-Peririn</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,100 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="ja">
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>遊び方</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>もこ-ぺりりん (moko-peririn): help the pig climb the tree. When the arrow
+shows beside the tree, press that arrow key; ten climbs before the time
+runs out win the game.</source>
+        <translation>もこ-ぺりりん (moko-peririn): ぶたさんを木に登らせるゲームです。木の横に矢印が
+出たら、その矢印キーを押してください。時間切れまでに10回登れば勝ちです。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s version and exit.</source>
+        <translation>ゲームのバージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1（--help をご覧ください）</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the game takes no arguments (try --help)</source>
+        <translation>余計な引数「%1」: このゲームは引数を取りません（--help をご覧ください）</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
+        <translation>moko-peririn: ゲームの日本語を描けるフォントがインストールされていないため、文字が四角で表示されます。読むにはパッケージ fonts-ipafont-gothic をインストールしてください</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>内容</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>制限時間内にぶたさんを木に登らせて下さい。</source>
+        <translation>制限時間内にぶたさんを木に登らせて下さい。</translation>
+    </message>
+    <message>
+        <source>操作方法</source>
+        <translation>操作方法</translation>
+    </message>
+    <message>
+        <source>「↑」「↓」「←」「→」を右の表示にあわせて押す。</source>
+        <translation>「↑」「↓」「←」「→」を右の表示にあわせて押す。</translation>
+    </message>
+    <message>
+        <source>押すタイミングが遅いとずり落ちます。</source>
+        <translation>押すタイミングが遅いとずり落ちます。</translation>
+    </message>
+    <message>
+        <source>もこ-ぺりりん  2026</source>
+        <translation>もこ-ぺりりん  2026</translation>
+    </message>
+</context>
+<context>
+    <name>Label</name>
+    <message>
+        <source>残り %1</source>
+        <translation>残り %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>moko-peririn: cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</source>
+        <translation>moko-peririn: ゲームのウィンドウを開けません: ディスプレイに接続できません（デスクトップで起動するか、DISPLAY を設定してください）</translation>
+    </message>
+    <message>
+        <source>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</source>
+        <translation>moko-peririn: ゲームのウィンドウを開けません: ウィンドウシステムを開始できませんでした。Qt のメッセージ:</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>もこ-ぺりりん</source>
+        <translation>もこ-ぺりりん</translation>
+    </message>
+</context>
+</TS>
