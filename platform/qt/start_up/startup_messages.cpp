@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/start_up/startup_messages.h"
 
+#include "platform/qt/start_up/display_settings.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -49,6 +51,7 @@ void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 void holdStartUpMessages(int argc, char** argv)
 {
+    setAsideBadScaleSettings();
     platformNamed = isSet("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) platformNamed = true;

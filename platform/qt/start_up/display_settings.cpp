@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/start_up/display_settings.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <QtGlobal>
+
+#include <cmath>
+#include <cstdio>
+
+namespace moko {
+
+namespace {
+
+bool isScale(const QByteArray& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) && value >= 0.1 && value <= 16;
+}
+
+// "2", or one factor a screen: "1;2", or by the screen's name: "DP-1=2;HDMI-1=1".
+bool isScreenScales(const QByteArray& text)
+{
+    for (const QByteArray& entry : text.split(';')) {
+        if (entry.isEmpty()) continue;
+        const auto named = entry.lastIndexOf('=');
+        if (!isScale(named < 0 ? entry : entry.mid(named + 1))) return false;
+    }
+    return true;
+}
+
+bool isFontDpi(const QByteArray& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= 10 && value <= 1536;
+}
+
+// The value as it may be shown on one line of a terminal.
+QByteArray shown(const QByteArray& value)
+{
+    constexpr int longest = 40;
+    QByteArray out;
+    for (const char c : value.left(longest)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    if (value.size() > longest) out += "...";
+    return out;
+}
+
+void setAsideUnless(const char* variable, bool (*accepted)(const QByteArray&), const char* what)
+{
+    const QByteArray value = qgetenv(variable);
+    if (value.isEmpty() || accepted(value)) return;
+    std::fprintf(stderr, "moko-peririn: %s is '%s', not %s; the game leaves it aside and starts at scale 1\n", variable,
+                 shown(value).constData(), what);
+    qunsetenv(variable);
+}
+
+}  // namespace
+
+void setAsideBadScaleSettings()
+{
+    setAsideUnless("QT_SCALE_FACTOR", isScale, "a number from 0.1 to 16");
+    setAsideUnless("QT_SCREEN_SCALE_FACTORS", isScreenScales, "numbers from 0.1 to 16");
+    setAsideUnless("QT_FONT_DPI", isFontDpi, "a whole number from 10 to 1536");
+}
+
+bool displayCanDraw()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= 16) return true;
+    std::fprintf(stderr,
+                 "moko-peririn: the display has only %d-bit colour; the game needs at least 16-bit colour "
+                 "(thousands of colours)\n",
+                 screen->depth());
+    return false;
+}
+
+}  // namespace moko
