@@ -71,9 +71,9 @@ void setAsideBadScaleSettings()
 bool displayCanDraw()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->depth() >= 16) return true;
+    if (!screen || screen->depth() >= 15) return true;
     std::fprintf(stderr,
-                 "moko-peririn: the display has only %d-bit colour; the game needs at least 16-bit colour "
+                 "moko-peririn: the display has only %d-bit colour; the game needs at least 15-bit colour "
                  "(thousands of colours)\n",
                  screen->depth());
     return false;

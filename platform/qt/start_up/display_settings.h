@@ -14,8 +14,9 @@ namespace moko {
 void setAsideBadScaleSettings();
 
 // Once Qt has reached the display: whether the game can draw on it. A display
-// of fewer than 16 bits of colour gets one line saying so, and false: Qt
-// cannot paint there (the window stays black and every paint warns).
+// of fewer than 15 bits of colour (256 colours or fewer) gets one line saying
+// so, and false: Qt cannot paint there (the window stays black and every paint
+// warns). From 15 bits on, the game draws as on any other display.
 bool displayCanDraw();
 
 }  // namespace moko
