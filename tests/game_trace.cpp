@@ -7,9 +7,11 @@
 //
 // Events, one a line: tick | key N | start | aso | back | rand X
 // (rand X queues X, 0 <= X < 1, as the next random value; it prints nothing).
-// Message boxes close at once. A line it cannot read, a random value needed
-// when none is queued, or a script or trace that cannot be read or written
-// stops it with a message and exit status 2.
+// Message boxes close at once. A line it cannot read (one longer than
+// longestLine is refused as soon as that much of it is read, so a line with
+// no end costs neither memory nor time), a random value needed when none is
+// queued, or a script or trace that cannot be read or written stops it with a
+// message and exit status 2.
 
 #include "game/form1.h"
 #include "tests/support/recording_surface.h"
@@ -35,10 +37,14 @@ struct BadLine {
     std::string why;
 };
 
+// No event comes near this: the longest are a key code or a random value.
+constexpr std::streamsize longestLine = 512;
+
 // A piece of a script line as it may be shown in a message: cut short, so a
 // huge line gives a short message, and with every byte that is not printable
-// ASCII written as \xNN, so no control sequence reaches the terminal.
-std::string shown(std::string_view text)
+// ASCII written as \xNN, so no control sequence reaches the terminal. A line
+// refused for its length was not read to its end: its size is not known.
+std::string shown(std::string_view text, bool readToTheEnd = true)
 {
     constexpr std::size_t longest = 40;
     std::string out;
@@ -52,7 +58,8 @@ std::string shown(std::string_view text)
             out += escape;
         }
     }
-    if (text.size() > longest) out += "... (" + std::to_string(text.size()) + " bytes)";
+    if (!readToTheEnd) out += "... (over " + std::to_string(longestLine) + " bytes)";
+    else if (text.size() > longest) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
 
@@ -206,14 +213,21 @@ int main()
     // A reader that goes away is a failed write like any other, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     Trace trace;
-    std::string raw;
+    char raw[longestLine + 1];
     // Reading a line first writes out the states before it (std::cin is tied to
     // std::cout), so a failed write shows here, before the next line is read.
-    for (long lineNumber = 1; std::getline(std::cin, raw); ++lineNumber) {
+    for (long lineNumber = 1;; ++lineNumber) {
+        std::cin.getline(raw, sizeof raw);
         if (!std::cout) failed("write the trace", errno);
-        const std::string_view line = trim(raw);
-        if (line.empty()) continue;
+        // What was read, less the end of line; nothing at all is the end of the script.
+        std::streamsize length = std::cin.gcount();
+        if (length == 0) break;
+        if (std::cin.good()) --length;
+        const std::string_view line = trim({raw, static_cast<std::size_t>(length)});
         try {
+            // Full, and the line goes on.
+            if (std::cin.fail()) throw BadLine{"unknown event '" + shown(line, false) + "'"};
+            if (line.empty()) continue;
             if (trace.play(line)) std::cout << trace.state(line) << '\n';
         } catch (const BadLine& bad) {
             std::cerr << "game_trace: line " << lineNumber << ": " << bad.why << '\n';

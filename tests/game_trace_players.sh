@@ -90,3 +90,18 @@ set -eo pipefail
 [ ${#err} -lt 200 ] || fail "a long bad line gave a message of ${#err} bytes"
 [[ $err != *$'\033'* ]] || fail "an escape byte reached the message: $err"
 echo "failed reads and writes end with status 2; a bad line is echoed short and printable"
+
+# A line with no end is refused once its first bytes are read: it ends at once
+# with the message for an unknown event, in a few megabytes (the whole line
+# read first would take 200).
+set +eo pipefail
+measure=$(mktemp)
+trap 'rm -f "$errors" "$measure"' EXIT
+head -c 200M /dev/zero | tr '\0' x | /usr/bin/time -o "$measure" -f %M "$trace" >/dev/null 2>"$errors"
+status=${PIPESTATUS[2]}
+set -eo pipefail
+[ "$status" -eq 2 ] || fail "a line with no end ended with status $status"
+grep -q "^game_trace: line 1: unknown event 'x" "$errors" || fail "a line with no end gave: $(cat "$errors")"
+peak=$(tail -n 1 "$measure")
+[ "$peak" -lt 20000 ] || fail "a line with no end took $peak KiB"
+echo "a line with no end is refused in $peak KiB"

@@ -20,6 +20,8 @@ need fonts-noto-cjk
 # The tests on a real X server: a server and a window manager of their own,
 # real keys and clicks, screenshots, and the window manager's ping.
 need xvfb openbox xdotool wmctrl x11-utils imagemagick libxcb1-dev
+# The peak memory of game_trace on a line with no end.
+need time
 # CTest shows no output of a skipped test, so say here why they would skip.
 bash tools/x-session.sh true ||
   echo "moko-peririn: no X server can be started here, so the tests on a real X server are skipped" >&2

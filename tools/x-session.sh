@@ -7,6 +7,7 @@
 # the openbox window manager, as a player's desktop has. DISPLAY is set for the
 # command; the server and the window manager end with it.
 #   bash tools/x-session.sh COMMAND [ARG ...]
+# MOKO_X_SCREEN sets the screen's size and colour depth (WIDTHxHEIGHTxDEPTH).
 # Exit status: the command's own, or 77 when no X server can be started here
 # (Xvfb or openbox missing, or the server would not come up).
 set -u
@@ -29,7 +30,7 @@ trap 'exit 130' INT TERM
 
 # Xvfb writes the display number it picked to the pipe once it is ready.
 mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${MOKO_X_SCREEN:-1024x768x24}" -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
 server=$!
 if ! read -r -t 15 number <"$work/displayfd" || [ -z "$number" ]; then
     echo "x-session: Xvfb did not start:" >&2

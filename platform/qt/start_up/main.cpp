@@ -7,10 +7,12 @@
 #include "platform/qt/start_up/after_first_paint.h"
 #include "platform/qt/start_up/command_line.h"
 #include "platform/qt/start_up/destroyed_window.h"
+#include "platform/qt/start_up/display_settings.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/start_up/identity.h"
+#include "platform/qt/start_up/standard_streams.h"
 #include "platform/qt/start_up/startup_messages.h"
 #include "platform/qt/translations/game_language.h"
 
@@ -19,6 +21,7 @@
 
 int main(int argc, char* argv[])
 {
+    moko::keepStandardStreams();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     moko::gameLanguage::useThePlayersLanguage();
@@ -36,6 +39,7 @@ int main(int argc, char* argv[])
     moko::holdStartUpMessages(argc, argv);
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();
+    if (!moko::displayCanDraw()) return 1;
     moko::gameLanguage::installOnTheApplication();
 
     // Settling the fonts (the font system's first look at the installed

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/start_up/startup_messages.h"
 
+#include "platform/qt/start_up/display_settings.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QByteArray>
@@ -57,6 +58,7 @@ void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 void holdStartUpMessages(int argc, char** argv)
 {
+    setAsideBadScaleSettings();
     platformNamed = isSet("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) platformNamed = true;

@@ -9,6 +9,8 @@ namespace moko {
 // line instead of an abort, and the program ends with status 1. Without any
 // display to reach that line is all; for any other failure (a platform that
 // does not exist, a display that refuses) Qt's own reason follows it.
+// Scale settings Qt cannot start with are set aside first
+// (setAsideBadScaleSettings).
 void holdStartUpMessages(int argc, char** argv);
 
 // The window system is reached: what was held back goes to standard error.
