@@ -3,6 +3,8 @@
 
 #include "platform/qt/drawing/panel.h"
 
+#include "platform/qt/zoom/zoom.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -18,7 +20,7 @@ void Panel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), background_);
-    text_.paint(painter, event->region());
+    text_.paint(painter, paintInDevicePixels(painter, event->region(), devicePixelRatioF()));
 }
 
 }  // namespace moko

@@ -9,6 +9,8 @@
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/startup_messages.h"
+#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/window_size/window_size.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -37,6 +39,9 @@ int main(int argc, char* argv[])
     // Nothing is painted before the event loop runs.
     moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
+    moko::ContextMenu menu(window);
+    moko::WindowSize size(window);
+    size.addTo(menu);
     window.show();
     // Once the window has been asked for, so that the window manager can frame
     // it before reading the icon's sizes, which takes it a while.
