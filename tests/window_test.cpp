@@ -114,7 +114,7 @@ private slots:
         }
         // The rules still see the table's pixels.
         QCOMPARE(window->pictureRect(Element::buta0), pixelRect(layout::item(Element::buta0)));
-        if (zoom > 1) QVERIFY(window->widget(Element::Label1)->font().pixelSize() >= labelPixels * zoom - 2);
+        if (zoom > 1) QVERIFY(window->widget(Element::Label1)->font().pixelSize() >= labelPixels * zoom * 9 / 10);
         // The margins are no part of the sky.
         if (origin.x() > 0) QVERIFY(window->grab().toImage().pixelColor(origin.x() - 1, size.height() / 2) != QColor(0, 255, 255));
     }

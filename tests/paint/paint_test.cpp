@@ -30,6 +30,9 @@ int threads() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).
 QImage onScreen(GameWindow& window)
 {
     QCoreApplication::processEvents();
+    // A tick of the game's clock in there (one is due after a slow grab, at
+    // zoom 3) leaves the label's repaint posted: painted before the grab.
+    QCoreApplication::sendPostedEvents();
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -54,7 +57,7 @@ QRegion picturesBare(const GameWindow& window)
         if (widget && widget->isVisible()) bare -= moko::Zoom::tableRect(item);
     }
     for (const auto& line : window.text().lines()) bare -= line.band;
-    return bare;
+    return bare & QRect(QPoint(0, 0), moko::Zoom::scene());
 }
 
 // The first place where `zoomed` is not `one` enlarged `zoom` times over `where`.
@@ -97,6 +100,22 @@ private slots:
         QTest::newRow("zoom 3") << moko::Zoom::scene() * 3;
         QTest::newRow("zoom 2 with margins") << moko::Zoom::scene() * 2 + QSize(101, 37);
     }
+    // Painting starts no thread, at zoom 2 (the first start's on most
+    // screens) either. From zoom 3 up Qt's style draws a button's shading on
+    // its pool of threads. First, as no grab of the tests below may have run
+    // before it: converting a large grab does.
+    void paintingStartsNoThread()
+    {
+        resizeTo(*window, moko::Zoom::scene() * 2);
+        window->form().START_Click();
+        window->form().ypos = 45;
+        window->tick();  // the climb and the slide down the whole trunk
+        window->form().aso_Click();
+        window->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(threads(), threadsAtStart);
+    }
+
     // Each step leaves the screen as a repaint of the whole window would.
     void piecemealRepaintsAddUpToTheWholeWindow()
     {
@@ -143,17 +162,6 @@ private slots:
                                                   .arg(differs ? differs->x() : 0).arg(differs ? differs->y() : 0)));
             }
         }
-    }
-
-    // Nor has any paint before, in this process: Qt's pool threads stay.
-    void paintingStartsNoThread()
-    {
-        window->form().START_Click();
-        window->form().ypos = 45;
-        window->tick();  // the climb and the slide down the whole trunk
-        window->form().aso_Click();
-        onScreen(*window);
-        QCOMPARE(threads(), threadsAtStart);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +36,6 @@ WindowSize::WindowSize(QWidget& window, GameSettings settings)
     : QObject(&window), window_(window), settings_(std::move(settings))
 {
     window_.setMinimumSize(Zoom::scene());
-    // The window manager's steps count Qt's device-independent pixels: at a
-    // fractional desktop scale a zoom step is not a whole number of them, so
-    // the window grows freely and the margins take up the rest.
-    if (window_.devicePixelRatioF() == 1) {
-        window_.setSizeIncrement(Zoom::scene());
-        window_.setBaseSize(QSize(0, 0));
-    }
     restore();
     window_.installEventFilter(this);
 }
@@ -126,9 +120,17 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// The steps: one zoom at a time from nothing, at the scene's aspect. They
+// count Qt's device-independent pixels: at a desktop scale a zoom step is no
+// whole number of them, so there the window grows freely and the margins
+// take up the rest.
 void WindowSize::tellTheWindowManager()
 {
-    if (window_.devicePixelRatioF() == 1 && window_.isVisible()) setAspect(window_, Zoom::scene());
+    QWindow* native = window_.windowHandle();
+    if (window_.devicePixelRatioF() != 1 || !native || !window_.isVisible()) return;
+    native->setBaseSize(QSize(0, 0));
+    native->setSizeIncrement(Zoom::scene());
+    setAspect(window_, Zoom::scene());
 }
 
 }  // namespace moko

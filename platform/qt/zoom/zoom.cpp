@@ -85,4 +85,13 @@ QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double rati
     return device;
 }
 
+void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour)
+{
+    for (const QRect& rect : region) {
+        painter.setClipRect(rect);
+        painter.fillRect(rect, colour);
+    }
+    painter.setClipping(false);
+}
+
 }  // namespace moko

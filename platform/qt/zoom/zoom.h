@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QSize>
 
+class QColor;
 class QPainter;
 
 namespace moko {
@@ -59,5 +60,10 @@ private:
 // event's region) in them: the pictures' blocks then land on whole pixels at
 // any desktop scale.
 QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double ratio);
+
+// Fills `region` one rectangle at a time, each its own clip: through a clip
+// of any other shape Qt fills a tall area span by span on a pool of threads
+// that would then stay for the rest of the game.
+void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour);
 
 }  // namespace moko

@@ -7,7 +7,29 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstring>
+
 namespace moko {
+
+namespace {
+
+// Each pixel a `zoom` x `zoom` block, in the picture's own format: nothing is
+// smoothed, and nothing is converted (Qt converts a large image on a pool of
+// threads that would then stay for the rest of the game).
+QPixmap enlarged(const QPixmap& stock, int zoom)
+{
+    const QImage from = stock.toImage();
+    QImage to(from.size() * zoom, from.format());
+    const int bytes = from.depth() / 8;
+    for (int y = 0; y < to.height(); ++y) {
+        const uchar* source = from.constScanLine(y / zoom);
+        uchar* target = to.scanLine(y);
+        for (int x = 0; x < to.width(); ++x) std::memcpy(target + x * bytes, source + x / zoom * bytes, bytes);
+    }
+    return QPixmap::fromImage(std::move(to), Qt::NoFormatConversion);
+}
+
+}  // namespace
 
 bool ZoomedScene::fit(QSize size, double ratio)
 {
@@ -16,11 +38,7 @@ bool ZoomedScene::fit(QSize size, double ratio)
     enlargedFor_ = zoom_.factor();
     for (std::size_t i = 0; i < stock_.size(); ++i) {
         const QPixmap& stock = stock_[i];
-        // Nearest neighbour: each pixel becomes a block, never a blur.
-        enlarged_[i] = stock.isNull() || zoom_.factor() == 1
-                           ? QPixmap()
-                           : QPixmap::fromImage(stock.toImage().scaled(stock.size() * zoom_.factor(),
-                                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        enlarged_[i] = stock.isNull() || zoom_.factor() == 1 ? QPixmap() : enlarged(stock, zoom_.factor());
     }
     return true;
 }
@@ -29,9 +47,9 @@ QRegion ZoomedScene::beginPaint(QPainter& painter, const QRegion& dirty, QSize s
 {
     const QRegion device = paintInDevicePixels(painter, dirty, zoom_.ratio());
     const QRegion margins = zoom_.margins(size) & device;
-    for (const QRect& rect : margins) painter.fillRect(rect, marginColour());
+    fillRegion(painter, margins, marginColour());
     const layout::Rgb sky = layout::window.background;
-    for (const QRect& rect : device - margins) painter.fillRect(rect, QColor(sky.red, sky.green, sky.blue));
+    fillRegion(painter, device - margins, QColor(sky.red, sky.green, sky.blue));
     return device;
 }
 
@@ -39,7 +57,10 @@ void ZoomedScene::paint(QPainter& painter, const QPixmap& stock, const QRect& ta
 {
     const std::size_t i = static_cast<std::size_t>(&stock - stock_.data());
     const bool enlarged = i < enlarged_.size() && !enlarged_[i].isNull();
-    paintPicture(painter, enlarged ? enlarged_[i] : stock, zoom_.toDevice(table), dirty);
+    // A picture that reaches past the scene's edge (the ground) is cut there,
+    // as the window's edge cuts it at zoom 1, and leaves the margins alone.
+    const QRect scene = zoom_.toDevice(QRect(QPoint(0, 0), Zoom::scene()));
+    paintPicture(painter, enlarged ? enlarged_[i] : stock, zoom_.toDevice(table), dirty & scene);
 }
 
 }  // namespace moko
