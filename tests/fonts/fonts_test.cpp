@@ -34,13 +34,19 @@ private slots:
     void eachListedFaceFitsEveryText_data()
     {
         QTest::addColumn<QString>("face");
-        for (const QString& face : GameFonts::listedFaces()) QTest::newRow(qPrintable(face)) << face;
+        QTest::addColumn<int>("zoom");
+        for (const QString& face : GameFonts::listedFaces()) {
+            for (int zoom : {1, 2, 3, 4}) QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(face).arg(zoom))) << face << zoom;
+        }
     }
-    // Played on the real window: the help panel, the highest score, the
-    // longest time, and the buttons' captions.
+    // Played on the real window, at each zoom: the help panel, the highest
+    // score, the longest time, and the buttons' captions. A line at a zoom
+    // is drawn where its line at zoom 1 stands, enlarged, and must stay
+    // within its enlarged band.
     void eachListedFaceFitsEveryText()
     {
         QFETCH(QString, face);
+        QFETCH(int, zoom);
         if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
         const GameFonts fonts = GameFonts::resolve({face}, moko::gameTexts());
         QCOMPARE(fonts.face, face);
@@ -53,11 +59,20 @@ private slots:
         window.setSlidePacing(false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(windowArea.size() * zoom);
+        QTRY_COMPARE(window.size(), windowArea.size() * zoom);
+        const auto fitsAtZoom = [zoom](const moko::TextLayer::Line& line) {
+            if (zoom == 1) return windowArea.contains(ink(line.text, line.font, line.at));
+            const QRect band(line.band.topLeft() * zoom, line.band.size() * zoom);
+            const QRect shown = ink(line.text, line.shownFont, line.at * zoom);
+            return QRect(QPoint(), windowArea.size() * zoom).contains(shown) && band.contains(shown) &&
+                   line.at.x() * zoom + QFontMetrics(line.shownFont).horizontalAdvance(line.text) <= band.right() + 1;
+        };
 
         QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
         for (const auto& line : window.panelText().lines()) {
             QVERIFY2(line.bounds.right() < windowArea.width(), qPrintable(line.text));
-            QVERIFY2(windowArea.contains(ink(line.text, line.font, line.at)), qPrintable(line.text));
+            QVERIFY2(fitsAtZoom(line), qPrintable(line.text));
         }
         QTest::mouseClick(window.widget(Element::Command1), Qt::LeftButton);
 
@@ -66,7 +81,7 @@ private slots:
         const auto& score = window.text().lines().front();
         QCOMPARE(score.text, QStringLiteral("SCORE 10"));
         QVERIFY(score.bounds.right() < windowArea.width());
-        QVERIFY(windowArea.contains(ink(score.text, score.font, score.at)));
+        QVERIFY(fitsAtZoom(score));
 
         auto* label = qobject_cast<QLabel*>(window.widget(Element::Label1));
         for (const auto& caption : moko::gameTexts().labelCaptions) {
@@ -86,7 +101,11 @@ private slots:
 
     // The score line beside the time label: bold, nearly as tall, and it still
     // fits (above).
-    void theScoreReadsLikeTheTimeLabel_data() { eachListedFaceFitsEveryText_data(); }
+    void theScoreReadsLikeTheTimeLabel_data()
+    {
+        QTest::addColumn<QString>("face");
+        for (const QString& face : GameFonts::listedFaces()) QTest::newRow(qPrintable(face)) << face;
+    }
     void theScoreReadsLikeTheTimeLabel()
     {
         QFETCH(QString, face);

@@ -30,9 +30,6 @@ int threads() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).
 QImage onScreen(GameWindow& window)
 {
     QCoreApplication::processEvents();
-    // A tick of the game's clock in there (one is due after a slow grab, at
-    // zoom 3) leaves the label's repaint posted: painted before the grab.
-    QCoreApplication::sendPostedEvents();
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -136,6 +133,9 @@ private slots:
         };
         for (const auto& [name, step] : steps) {
             step();
+            // The steps tick by hand: a tick of the clock's own between the
+            // two grabs (slow ones, at zoom 3) would be painted in one only.
+            const_cast<QTimer&>(window->timer()).stop();
             QVERIFY2(onScreen(*window) == repaintedWhole(*window), name);
         }
     }

@@ -84,14 +84,17 @@ template <typename Item, typename FitsOne> auto allFit(const std::vector<Item>& 
 }
 
 // Lines of the window and of the panel, which the window cuts off at its
-// edges, at `zoom`: where the lines stand `lineHeight` pixels apart at zoom 1,
-// enlarged; at zoom 1 the candidate's own height is the line height.
+// edges, at `zoom`: where the lines stand `heightAtOne` pixels apart at zoom
+// 1, enlarged; at zoom 1 the candidate's own height is the line height.
 auto linesFit(const std::vector<GameTexts::Line>& lines, int zoom, int heightAtOne)
 {
     const QSize window = QSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height)) * zoom;
     return allFit(lines, [=](const QFontMetrics& m, const GameTexts::Line& line) {
         if (zoom == 1) return fits(m, line.text, line.topLeft(m.height()), window);
-        return m.height() <= heightAtOne * zoom && fits(m, line.text, line.topLeft(heightAtOne) * zoom, window);
+        // Within its band too, which the window cuts it to.
+        const QPointF at = line.topLeft(heightAtOne) * zoom;
+        const QSize band(window.width(), heightAtOne * zoom);
+        return m.height() <= band.height() && fits(m, line.text, QPointF(at.x(), 0), band) && fits(m, line.text, at, window);
     });
 }
 // A caption, from its element's top-left corner.
