@@ -251,7 +251,7 @@ struct SettingsFolder {
         path = name;
         setenv("XDG_CONFIG_HOME", name, 1);
         std::filesystem::create_directories(path + "/moko-peririn");
-        std::ofstream(path + "/moko-peririn/moko-peririn.conf")
+        std::ofstream(path + "/moko-peririn/moko-peririn.ini")
             << "[window]\nsize=@Size(" << 261 * zoom << ' ' << 275 * zoom << ")\nstate=normal\n";
     }
     ~SettingsFolder()

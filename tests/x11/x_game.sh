@@ -17,7 +17,7 @@ export XDG_CONFIG_HOME="$work/config"
 if [ -n "${MOKO_TEST_ZOOM:-}" ]; then
     mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
     printf '[window]\nsize=@Size(%d %d)\nstate=normal\n' $((261 * MOKO_TEST_ZOOM)) $((275 * MOKO_TEST_ZOOM)) \
-        >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.conf"
+        >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
 fi
 zoom=1
 pid=
