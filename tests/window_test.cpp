@@ -61,8 +61,7 @@ private slots:
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("もこ-ぺりりん"));
         QCOMPARE(window->size(), QSize(261, 275));
-        // It can be made larger, never smaller than the scene.
-        QCOMPARE(window->minimumSize(), QSize(261, 275));
+        // It can be made larger (its size policy is WindowSize's).
         QVERIFY(window->maximumSize().width() > 261 * 4);
         QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(window->grab().toImage().pixelColor(250, 100), QColor(0, 255, 255));

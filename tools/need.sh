@@ -20,7 +20,7 @@ need() {
 }
 
 # What building the game needs; the font stands in for the game's Japanese face.
-build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic)
+build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-ipafont-gothic)
 # What checking the installed files and the Debian package needs: the
 # validators of desktop entries, software centre entries, manual pages and
 # licences, the tools that make and check the package, and an X desktop to

@@ -54,7 +54,6 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
       form_(*this)
 {
     setWindowTitle(qstring(layout::window.caption));
-    setMinimumSize(Zoom::scene());
     resize(Zoom::scene());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
