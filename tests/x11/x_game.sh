@@ -14,11 +14,15 @@
 work=$(mktemp -d)
 # A settings folder of the test's own.
 export XDG_CONFIG_HOME="$work/config"
-if [ -n "${MOKO_TEST_ZOOM:-}" ]; then
-    mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
-    printf '[window]\nsize=@Size(%d %d)\nstate=normal\n' $((261 * MOKO_TEST_ZOOM)) $((275 * MOKO_TEST_ZOOM)) \
-        >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
-fi
+settings="$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
+# keep_zoom: the game starts as the test asks, whatever an earlier start kept.
+keep_zoom() {
+    rm -f "$settings"
+    [ -n "${MOKO_TEST_ZOOM:-}" ] || return 0
+    mkdir -p "$(dirname "$settings")"
+    printf '[window]\nsize=@Size(%d %d)\nstate=normal\n' $((261 * MOKO_TEST_ZOOM)) $((275 * MOKO_TEST_ZOOM)) >"$settings"
+}
+keep_zoom
 zoom=1
 pid=
 cleanup() {
