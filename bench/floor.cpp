@@ -6,7 +6,8 @@
 // colour with the time label in the game's face and the two buttons, built the
 // plainest way Qt allows, and nothing else: no pictures, no rules, no timer.
 // With --tick it also runs the game's clock, a precise 50 ms timer that does
-// nothing: the floor for the CPU of play.
+// nothing: the floor for the CPU of play. With --zoom N it is N times as
+// large, its fonts too, as the game is at zoom N.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -15,37 +16,42 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype zoomAt = arguments.indexOf(QStringLiteral("--zoom"));
+    const int z = zoomAt >= 0 && zoomAt + 1 < arguments.size() ? std::max(1, arguments[zoomAt + 1].toInt()) : 1;
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
-    window.setFixedSize(261, 275);
+    window.setFixedSize(261 * z, 275 * z);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(0, 255, 255));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(12);
+    font.setPixelSize(12 * z);
     window.setFont(font);
 
     QLabel label(QStringLiteral("残り"), &window);
     QFont labelFont(QStringLiteral("IPAPGothic"));
-    labelFont.setPixelSize(19);
+    labelFont.setPixelSize(19 * z);
     labelFont.setBold(true);
     label.setFont(labelFont);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label.setGeometry(184, 112, 73, 25);
+    label.setGeometry(184 * z, 112 * z, 73 * z, 25 * z);
 
     QPushButton aso(QStringLiteral("遊び方"), &window);
-    aso.setGeometry(200, 208, 57, 25);
+    aso.setGeometry(200 * z, 208 * z, 57 * z, 25 * z);
     QPushButton start(QStringLiteral("START"), &window);
-    start.setGeometry(200, 240, 57, 25);
+    start.setGeometry(200 * z, 240 * z, 57 * z, 25 * z);
     start.setFocus();
 
     QTimer clock;
-    if (QCoreApplication::arguments().contains(QStringLiteral("--tick"))) {
+    if (arguments.contains(QStringLiteral("--tick"))) {
         clock.setTimerType(Qt::PreciseTimer);
         QObject::connect(&clock, &QTimer::timeout, [] {});
         clock.start(50);

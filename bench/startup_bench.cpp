@@ -12,7 +12,10 @@
 // so that a drift of the machine falls on both alike. Prints every run, the
 // medians and the ratios game / floor.
 //
-//   bash tools/x-session.sh build/bench/startup_bench [-n RUNS] build/moko-peririn build/bench/floor
+// With --zoom N both run at zoom N: the game from a kept window size of that
+// zoom, in a settings folder of the benchmark's own, the floor with --zoom N.
+//
+//   bash tools/x-session.sh build/bench/startup_bench [-n RUNS] [--zoom N] build/moko-peririn build/bench/floor
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -47,6 +50,7 @@ constexpr auto giveUp = 15s;
 // middle of the START button.
 constexpr int backgroundX = 250, backgroundY = 100;
 constexpr int buttonX = 228, buttonY = 252;
+int zoom = 1;
 
 struct Run {
     double firstFrameMs = 0;
@@ -118,8 +122,8 @@ std::optional<unsigned long> rgbAt(Window window, int x, int y)
 bool painted(Window window)
 {
     constexpr unsigned long cyan = 0x00ffff;
-    const auto background = rgbAt(window, backgroundX, backgroundY);
-    const auto button = rgbAt(window, buttonX, buttonY);
+    const auto background = rgbAt(window, backgroundX * zoom, backgroundY * zoom);
+    const auto button = rgbAt(window, buttonX * zoom, buttonY * zoom);
     return background == cyan && button && *button != cyan;
 }
 
@@ -163,12 +167,14 @@ bool ended(pid_t pid, Clock::duration within)
     return false;
 }
 
-std::optional<Run> measure(const char* program)
+std::optional<Run> measure(const char* program, bool isFloor)
 {
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0) return std::nullopt;
     if (pid == 0) {
+        const std::string factor = std::to_string(zoom);
+        if (isFloor) execl(program, program, "--zoom", factor.c_str(), static_cast<char*>(nullptr));
         execl(program, program, static_cast<char*>(nullptr));
         std::perror(program);
         _exit(127);
@@ -234,18 +240,43 @@ struct RuntimeFolder {
     }
 };
 
+// The game's settings: a folder of the benchmark's own, with the window kept
+// at the zoom measured.
+struct SettingsFolder {
+    std::string path;
+    SettingsFolder()
+    {
+        char name[] = "/tmp/startup_bench-config-XXXXXX";
+        if (!mkdtemp(name)) return;
+        path = name;
+        setenv("XDG_CONFIG_HOME", name, 1);
+        std::filesystem::create_directories(path + "/moko-peririn");
+        std::ofstream(path + "/moko-peririn/moko-peririn.ini")
+            << "[window]\nsize=@Size(" << 261 * zoom << ' ' << 275 * zoom << ")\nstate=normal\n";
+    }
+    ~SettingsFolder()
+    {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     int runs = 15;
     int argi = 1;
-    if (argc > 2 && std::strcmp(argv[1], "-n") == 0) {
-        runs = std::atoi(argv[2]);
-        argi = 3;
+    for (; argi + 1 < argc; argi += 2) {
+        if (std::strcmp(argv[argi], "-n") == 0) {
+            runs = std::atoi(argv[argi + 1]);
+        } else if (std::strcmp(argv[argi], "--zoom") == 0) {
+            zoom = std::max(1, std::atoi(argv[argi + 1]));
+        } else {
+            break;
+        }
     }
     if (argc - argi != 2 || runs < 1) {
-        std::fprintf(stderr, "usage: startup_bench [-n RUNS] GAME FLOOR   (on an X display with a window manager)\n");
+        std::fprintf(stderr, "usage: startup_bench [-n RUNS] [--zoom N] GAME FLOOR   (on an X display with a window manager)\n");
         return 2;
     }
     const char* programs[2] = {argv[argi], argv[argi + 1]};
@@ -255,6 +286,7 @@ int main(int argc, char* argv[])
     // The game in its own Japanese whatever the locale: its window is found by its title.
     setenv("LANGUAGE", "", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    const SettingsFolder settings;
 
     display = XOpenDisplay(nullptr);
     if (!display) {
@@ -268,15 +300,15 @@ int main(int argc, char* argv[])
     utf8String = XInternAtom(display, "UTF8_STRING", False);
     closeWindow = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
 
-    for (const char* program : programs) {
-        if (!measure(program)) return 1;  // warm-up: caches filled, not counted
+    for (int k = 0; k < 2; ++k) {
+        if (!measure(programs[k], k == 1)) return 1;  // warm-up: caches filled, not counted
     }
     std::vector<Run> results[2];
     std::printf("run  program  first-frame-ms  peak-rss-MiB  threads\n");
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < 2; ++k) {
             const int which = (i % 2 == 0) ? k : 1 - k;
-            const auto run = measure(programs[which]);
+            const auto run = measure(programs[which], which == 1);
             if (!run) return 1;
             results[which].push_back(*run);
             std::printf("%3d  %-7s  %14.1f  %12.2f  %7d\n", i + 1, names[which], run->firstFrameMs, run->peakRssMiB,

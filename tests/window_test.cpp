@@ -61,8 +61,9 @@ private slots:
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("もこ-ぺりりん"));
         QCOMPARE(window->size(), QSize(261, 275));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // It can be made larger (its size policy is WindowSize's).
+        QVERIFY(window->maximumSize().width() > 261 * 4);
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(window->grab().toImage().pixelColor(250, 100), QColor(0, 255, 255));
         for (const layout::Item& item : layout::items) {
             if (item.kind == layout::Kind::Timer) continue;
@@ -81,6 +82,40 @@ private slots:
         QVERIFY(!window->widget(Element::Picture1)->isVisible());
         QVERIFY(window->widget(Element::start)->hasFocus());
         QCOMPARE(window->widget(Element::start)->nextInFocusChain(), window->widget(Element::aso));
+    }
+
+    // At any size the scene shows at the largest whole zoom that fits,
+    // centred; the widgets stand at that zoom times their place, in larger fonts.
+    void theWidgetsStandAtTheZoom_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("zoom 2") << QSize(522, 550) << 2 << QPoint(0, 0);
+        QTest::newRow("zoom 2, wide") << QSize(800, 560) << 2 << QPoint(139, 5);
+        QTest::newRow("zoom 3, tall") << QSize(783, 1000) << 3 << QPoint(0, 87);
+        QTest::newRow("just short of zoom 2") << QSize(521, 600) << 1 << QPoint(130, 162);
+    }
+    void theWidgetsStandAtTheZoom()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, zoom);
+        QFETCH(QPoint, origin);
+        const int labelPixels = window->widget(Element::Label1)->font().pixelSize();
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        for (const layout::Item& item : layout::items) {
+            QWidget* widget = window->widget(item.element);
+            if (!widget) continue;
+            const QRect table = pixelRect(item);
+            const QPoint from = item.parent == Element::Form1 ? origin : QPoint();
+            QCOMPARE(widget->geometry(), QRect(from + table.topLeft() * zoom, table.size() * zoom));
+        }
+        // The rules still see the table's pixels.
+        QCOMPARE(window->pictureRect(Element::buta0), pixelRect(layout::item(Element::buta0)));
+        if (zoom > 1) QVERIFY(window->widget(Element::Label1)->font().pixelSize() >= labelPixels * zoom * 9 / 10);
+        // The margins are no part of the sky.
+        if (origin.x() > 0) QVERIFY(window->grab().toImage().pixelColor(origin.x() - 1, size.height() / 2) != QColor(0, 255, 255));
     }
 
     void theLabelsTextFits()

@@ -23,7 +23,8 @@ need() {
 # the translation tools build the translations, and Qt's own come translated.
 # SDL2's headers give the game-controller calls' types (the game loads the
 # library at run time), and its library is the controller tests' pad.
-build_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
+# pkg-config and XCB give the window manager the scene's aspect.
+build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-ipafont-gothic
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n libsdl2-dev)
 # What checking the installed files and the Debian package needs: the
 # validators of desktop entries, software centre entries, manual pages and

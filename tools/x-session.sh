@@ -30,7 +30,7 @@ trap 'exit 130' INT TERM
 
 # Xvfb writes the display number it picked to the pipe once it is ready.
 mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 "${MOKO_X_SCREEN:-1024x768x24}" -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${MOKO_X_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
 server=$!
 if ! read -r -t 15 number <"$work/displayfd" || [ -z "$number" ]; then
     echo "x-session: Xvfb did not start:" >&2

@@ -13,6 +13,7 @@
 #include "platform/qt/drawing/pictures.h"
 #include "platform/qt/pause/pause_overlay.h"
 #include "platform/qt/translations/shown_text.h"
+#include "platform/qt/zoom/zoomed_widgets.h"
 #include "screen/layout.h"
 
 #include <QApplication>
@@ -44,24 +45,17 @@ QColor colour(layout::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 QString qstring(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-QRect pixelRect(const layout::Item& item)
-{
-    return QRect(layout::pixels(item.left), layout::pixels(item.top), layout::pixels(item.width),
-                 layout::pixels(item.height));
-}
-
 }  // namespace
 
 GameWindow::GameWindow(QWidget* parent) : GameWindow(GameFonts::forTheGame(), parent) {}
 
 GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window),
       text_(colour(layout::window.background), layout::pixels(layout::window.width)),
       form_(*this)
 {
     setWindowTitle(shownText(layout::window.caption));
-    setFixedSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
+    resize(Zoom::scene());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
@@ -71,14 +65,14 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
         switch (item.kind) {
         case layout::Kind::Picture:
             stock_[i] = QPixmap::fromImage(pictureOf(item.element));
-            pictures_[i] = {item.picture.empty() ? nullptr : &stock_[i], pixelRect(item).topLeft(), pixelRect(item).size()};
+            pictures_[i] = {item.picture.empty() ? nullptr : &stock_[i], Zoom::tableRect(item).topLeft(), Zoom::tableRect(item).size()};
             paintOrder_.push_back(item.element);
             continue;
         case layout::Kind::Timer:
             continue;
         case layout::Kind::PictureBox:
             panel_ = new Panel(parentWidget, colour(item.background.value_or(layout::window.background)),
-                               pixelRect(item).width());
+                               Zoom::tableRect(item).width());
             panel_->setAccessibleName(shownText(layout::item(Element::aso).caption));  // named for its button
             widgets_[i] = panel_;
             break;
@@ -102,7 +96,7 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
             break;
         }
         widgets_[i]->setObjectName(qstring(item.name));
-        widgets_[i]->setGeometry(pixelRect(item));
+        widgets_[i]->setGeometry(Zoom::tableRect(item));
     }
     // The panel covers the buttons while it is open.
     panel_->raise();
@@ -144,9 +138,13 @@ void GameWindow::paintNow()
 void GameWindow::setFonts(const GameFonts& fonts)
 {
     fonts_ = fonts;
-    setFont(fonts_.buttons);
-    panel_->setFont(fonts_.panel);
-    label_->setFont(fonts_.label);
+    showAtZoom(scene_.zoom(), fonts_, widgets_, text_, panel_->text());
+}
+
+void GameWindow::resizeEvent(QResizeEvent*)
+{
+    scene_.fit(size(), devicePixelRatioF());
+    showAtZoom(scene_.zoom(), fonts_, widgets_, text_, panel_->text());
 }
 
 void GameWindow::tick()
@@ -185,12 +183,12 @@ const TextLayer& GameWindow::panelText() const { return panel_->text(); }
 void GameWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), colour(layout::window.background));
-    text_.paint(painter, event->region());
+    const QRegion dirty = scene_.beginPaint(painter, event->region(), size());
+    text_.paint(painter, dirty);
 
     // Lower layers first; the pictures are pixel art and are never smoothed.
     for (Element element : paintOrder_) {
-        if (const QPixmap* shown = picture(element).picture) paintPicture(painter, *shown, pictureRect(element), event->region());
+        if (const QPixmap* shown = picture(element).picture) scene_.paint(painter, *shown, pictureRect(element), dirty);
     }
 }
 
@@ -219,7 +217,7 @@ void GameWindow::copyPicture(Element source, Element target)
     const QPixmap* shown = picture(source).picture;
     if (to.picture == shown) return;
     to.picture = shown;
-    dirty_ += pictureRect(target);
+    dirty_ += scene_.zoom().toWindow(pictureRect(target));
 }
 
 void GameWindow::move(Element element, double left, double top)
@@ -229,7 +227,7 @@ void GameWindow::move(Element element, double left, double top)
     const QRect after = pictureRect(element);
     const std::size_t i = static_cast<std::size_t>(element);
     if (before != after) {
-        dirty_ += before.united(after);
+        dirty_ += scene_.zoom().toWindow(before.united(after));
         // A second move in one handler is a slide: let the player see it.
         if (movedInHandler_[i] && slidePacing_) paceSlide(QLineF(before.topLeft(), after.topLeft()).length());
     }
@@ -284,10 +282,10 @@ void GameWindow::writeLine(Element surface, std::string_view line)
     const QRect dirty = layer.write(shownText(line), onPanel ? fonts_.panel : fonts_.score);
     if (dirty.isEmpty()) return;
     if (onPanel) {
-        panel_->update(dirty);
+        panel_->update(scene_.zoom().toPanel(dirty));
         describePaintedText(panel_, layer);
     } else {
-        dirty_ += dirty;
+        dirty_ += scene_.zoom().toWindow(dirty);
         describePaintedText(this, layer);
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/input/input_hold.h"
 #include "platform/qt/pause/pause.h"
 #include "platform/qt/text/text_layer.h"
+#include "platform/qt/zoom/zoomed_scene.h"
 #include "platform/surface.h"
 #include "screen/element.h"
 
@@ -77,6 +78,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The windowing layer, as the game's rules see it.
@@ -107,6 +109,7 @@ private:
     // Each element's own picture from the table, converted once to the form
     // the screen paints fastest: a paint never converts an image.
     std::array<QPixmap, elementCount> stock_;
+    ZoomedScene scene_{stock_};  // the pictures as shown, and where
     std::array<PictureElement, elementCount> pictures_;
     std::vector<Element> paintOrder_;  // the picture elements, lowest layer first
     std::array<QWidget*, elementCount> widgets_{};

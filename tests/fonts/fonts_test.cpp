@@ -41,6 +41,20 @@ void facesAndLanguages()
     }
 }
 
+void facesLanguagesAndZooms()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("zoom");
+    for (const QString& face : GameFonts::listedFaces()) {
+        for (const QString& language : moko::gameLanguage::spoken()) {
+            for (int zoom : {1, 2, 3, 4}) {
+                QTest::addRow("%s %s at %d", qPrintable(face), qPrintable(language), zoom) << face << language << zoom;
+            }
+        }
+    }
+}
+
 // Where a line's ink lands on its surface, from the metrics of its font.
 QRect ink(const QString& text, const QFont& font, QPointF topLeft)
 {
@@ -67,13 +81,16 @@ private slots:
         QCOMPARE(chosen, first);
     }
 
-    void eachListedFaceFitsEveryText_data() { facesAndLanguages(); }
-    // Played on the real window, in each language: the help panel, the
-    // highest score, the longest time, and the buttons' captions.
+    void eachListedFaceFitsEveryText_data() { facesLanguagesAndZooms(); }
+    // Played on the real window, in each language and at each zoom: the help
+    // panel, the highest score, the longest time, and the buttons' captions. A
+    // line at a zoom is drawn where its line at zoom 1 stands, enlarged, and
+    // must stay within its enlarged band.
     void eachListedFaceFitsEveryText()
     {
         QFETCH(QString, face);
         QFETCH(QString, language);
+        QFETCH(int, zoom);
         if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
         QVERIFY(moko::gameLanguage::use(language));
         const moko::GameTexts texts = moko::collectGameTexts();
@@ -88,12 +105,21 @@ private slots:
         window.setSlidePacing(false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(windowArea.size() * zoom);
+        QTRY_COMPARE(window.size(), windowArea.size() * zoom);
+        const auto fitsAtZoom = [zoom](const moko::TextLayer::Line& line) {
+            if (zoom == 1) return windowArea.contains(ink(line.text, line.font, line.at));
+            const QRect band(line.band.topLeft() * zoom, line.band.size() * zoom);
+            const QRect shown = ink(line.text, line.shownFont, line.at * zoom);
+            return QRect(QPoint(), windowArea.size() * zoom).contains(shown) && band.contains(shown) &&
+                   line.at.x() * zoom + QFontMetrics(line.shownFont).horizontalAdvance(line.text) <= band.right() + 1;
+        };
 
         QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
         QCOMPARE(window.panelText().lines().size(), texts.panelLines.size());
         for (const auto& line : window.panelText().lines()) {
             QVERIFY2(line.bounds.right() < windowArea.width(), qPrintable(line.text));
-            QVERIFY2(windowArea.contains(ink(line.text, line.font, line.at)), qPrintable(line.text));
+            QVERIFY2(fitsAtZoom(line), qPrintable(line.text));
         }
         QTest::mouseClick(window.widget(Element::Command1), Qt::LeftButton);
 
@@ -102,7 +128,7 @@ private slots:
         const auto& score = window.text().lines().front();
         QCOMPARE(score.text, QStringLiteral("SCORE 10"));
         QVERIFY(score.bounds.right() < windowArea.width());
-        QVERIFY(windowArea.contains(ink(score.text, score.font, score.at)));
+        QVERIFY(fitsAtZoom(score));
 
         auto* label = qobject_cast<QLabel*>(window.widget(Element::Label1));
         for (const auto& caption : texts.labelCaptions) {

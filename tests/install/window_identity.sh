@@ -10,9 +10,12 @@ set -u
 prefix=$1 id=$2 gamedir=$3
 command -v xprop >/dev/null || { echo "xprop missing (x11-utils)"; exit 77; }
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
+# A settings folder of the test's own: the game keeps its window's size there.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 
 "$prefix/$gamedir/moko-peririn" & game=$!
-trap 'kill $game 2>/dev/null; wait $game 2>/dev/null' EXIT
+trap 'kill $game 2>/dev/null; wait $game 2>/dev/null; rm -rf "$XDG_CONFIG_HOME"' EXIT
 window=
 for _ in $(seq 100); do
     for candidate in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do

@@ -6,7 +6,8 @@
 # keys and clicks: its window, START and the arrow keys, the help panel, and
 # the ways it can be ended — the window manager's close request at every
 # stage of a game (within a second, status 0), and another program
-# destroying its window.
+# destroying its window. It plays at the zoom the window comes up at (see
+# x_game.sh); MOKO_TEST_ZOOM=N, when set, must be the zoom it comes up at.
 #   bash tools/x-session.sh bash game_on_x.sh PATH_TO_GAME PATH_TO_PICTURES
 set -u
 game=${1:?usage: game_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
@@ -32,13 +33,25 @@ climb() {
 
 # The window as it comes up; closed at the title.
 launch
-[ "$width x $height" = "261 x 275" ] || fail "the window is $width x $height"
+[ "$width x $height" = "$((261 * zoom)) x $((275 * zoom))" ] || fail "the window is $width x $height"
+[ -z "${MOKO_TEST_ZOOM:-}" ] || [ "$zoom" = "$MOKO_TEST_ZOOM" ] || fail "the window came up at zoom $zoom"
 [ "$(xdotool getwindowname "$wid")" = "もこ-ぺりりん" ] || fail "the window's title is $(xdotool getwindowname "$wid")"
 shows circle_large 208 160 || fail "no large circle on the title"
 bare 200 208 57 25 && fail "no 遊び方 button on the title"
-echo "a 261 x 275 window titled もこ-ぺりりん, the pig at the foot"
+echo "a $width x $height window (zoom $zoom) titled もこ-ぺりりん, the pig at the foot"
+# The window manager is told the zoom's steps and the scene's aspect, and
+# snaps a drag of the frame to a whole zoom; the size is kept for next time.
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+grep -q "resize increment: 261 by 275" <<<"$hints" || fail "no zoom steps in the window's hints: $hints"
+grep -q "minimum aspect ratio: 261/275" <<<"$hints" || fail "no aspect in the window's hints: $hints"
+xdotool windowsize "$wid" 700 700
+inside() { xwininfo -id "$wid" | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w "x" h}'; }
+wait_for 2 eval '[ "$(inside)" = 522x550 ]' || fail "a drag to 700 x 700 left the window at $(inside)"
+echo "a drag to 700 x 700 snapped to 522 x 550"
 close_request
 gone_within 1000 "closed at the title"
+grep -q 'size=@Size(522 550)' "$settings" || fail "the size was not kept: $(cat "$settings" 2>&1)"
+keep_zoom
 
 # START, then the arrow keys: the right one lifts the pig, an early one drops it.
 launch

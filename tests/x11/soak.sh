@@ -43,7 +43,7 @@ while [ $(($(now_ms) - started)) -lt $((seconds * 1000)) ]; do
     if [ $((RANDOM % 10)) -lt 6 ]; then
         xdotool key "${keys[RANDOM % ${#keys[@]}]}"
     else
-        click $((RANDOM % width)) $((RANDOM % height))
+        click $((RANDOM % 261)) $((RANDOM % 275))
     fi
     actions=$((actions + 1))
     if [ "$(now_ms)" -ge "$next" ]; then

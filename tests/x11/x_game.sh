@@ -6,9 +6,24 @@
 # request, ImageMagick's import for what the window shows. Sourced by the
 # tests in this folder, which run under tools/x-session.sh.
 #   game=PATH_TO_GAME pictures=PATH_TO_screen/pictures
+# Places and sizes are given in the scene's own pixels (the window at zoom
+# 1) and scaled to the zoom the window comes up at. With MOKO_TEST_ZOOM set,
+# the game starts from a kept window size of that zoom; without it, at the
+# size the first start picks for the screen.
 
 work=$(mktemp -d)
-export XDG_CONFIG_HOME="$work/config"  # settings of its own, never the player's
+# A settings folder of the test's own.
+export XDG_CONFIG_HOME="$work/config"
+settings="$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
+# keep_zoom: the game starts as the test asks, whatever an earlier start kept.
+keep_zoom() {
+    rm -f "$settings"
+    [ -n "${MOKO_TEST_ZOOM:-}" ] || return 0
+    mkdir -p "$(dirname "$settings")"
+    printf '[window]\nsize=@Size(%d %d)\nstate=normal\n' $((261 * MOKO_TEST_ZOOM)) $((275 * MOKO_TEST_ZOOM)) >"$settings"
+}
+keep_zoom
+zoom=1
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -47,30 +62,52 @@ launch() {
     top=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
     width=$(awk '/Width:/ {print $NF}' <<<"$info")
     height=$(awk '/Height:/ {print $NF}' <<<"$info")
+    zoom=$((width / 261 < height / 275 ? width / 261 : height / 275))
+    [ "$zoom" -ge 1 ] || fail "the window is $width x $height, smaller than the scene"
+    # The scene is centred; at a whole zoom's size there is no margin.
+    origin_x=$(((width - 261 * zoom) / 2)) origin_y=$(((height - 275 * zoom) / 2))
+    looks_at_zoom
     until shows pig 104 200; do
         [ $(($(now_ms) - started)) -lt 30000 ] || fail "the window was not drawn within 30 s"
         sleep 0.1
     done
 }
 
-# What a 32 x 32 place of the window, or a picture of the game, looks like.
-look() { import -window "$wid" -crop "32x32+$1+$2" +repage -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
+# X Y W H of the scene in the window's pixels.
+at_zoom() { echo "$((origin_x + $1 * zoom)) $((origin_y + $2 * zoom)) $(($3 * zoom)) $(($4 * zoom))"; }
+
+# What a 32 x 32 place of the scene, or a picture of the game enlarged to the
+# window's zoom, looks like.
+look() {
+    local x y w h
+    read -r x y w h <<<"$(at_zoom "$1" "$2" 32 32)"
+    import -window "$wid" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32
+}
 declare -A picture_look
-for file in "$pictures"/*.xpm; do
-    name=$(basename "$file" .xpm)
-    picture_look[$name]=$(convert "$file" -depth 8 rgb:- | md5sum | cut -c1-32)
-done
+looked_zoom=
+looks_at_zoom() {
+    [ "$looked_zoom" = "$zoom" ] && return
+    for file in "$pictures"/*.xpm; do
+        name=$(basename "$file" .xpm)
+        picture_look[$name]=$(convert "$file" -scale "$((zoom * 100))%" -depth 8 rgb:- | md5sum | cut -c1-32)
+    done
+    looked_zoom=$zoom
+}
 shows() { [ "$(look "$2" "$3")" = "${picture_look[$1]}" ]; }  # shows PICTURE X Y
 
-# Whether a rectangle of the window is all background (cyan): a hidden button.
+# Whether a rectangle of the scene is all background (cyan): a hidden button.
 bare() { # bare X Y W H
-    local shot plain
-    shot=$(import -window "$wid" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- 2>/dev/null | md5sum)
-    plain=$(convert -size "$3x$4" xc:'#00FFFF' -depth 8 rgb:- | md5sum)
+    local shot plain x y w h
+    read -r x y w h <<<"$(at_zoom "$@")"
+    shot=$(import -window "$wid" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- 2>/dev/null | md5sum)
+    plain=$(convert -size "${w}x${h}" xc:'#00FFFF' -depth 8 rgb:- | md5sum)
     [ "$shot" = "$plain" ]
 }
 
-click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+# A click on a place of the scene, in the middle of its block.
+click() {
+    xdotool mousemove --sync $((left + origin_x + $1 * zoom + zoom / 2)) $((top + origin_y + $2 * zoom + zoom / 2)) click 1
+}
 click_start() { click 228 252; }
 click_aso() { click 228 220; }
 click_back() { click 228 188; }

@@ -3,6 +3,8 @@
 
 #include "platform/qt/drawing/panel.h"
 
+#include "platform/qt/zoom/zoom.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,8 +19,9 @@ Panel::Panel(QWidget* parent, QColor background, int width)
 void Panel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), background_);
-    text_.paint(painter, event->region());
+    const QRegion dirty = paintInDevicePixels(painter, event->region(), devicePixelRatioF());
+    fillRegion(painter, dirty, background_);
+    text_.paint(painter, dirty);
 }
 
 }  // namespace moko

@@ -10,7 +10,7 @@
 namespace moko {
 
 // What the game keeps for the player's next start, per user, in the XDG
-// config folder (~/.config/moko-peririn/moko-peririn.conf): the window's size
+// config folder (~/.config/moko-peririn/moko-peririn.ini): the window's size
 // and state, and the speed of the game's clock.
 //
 // A damaged, unreadable or unwritable file never stops the game: what cannot

@@ -15,6 +15,8 @@
 #include "platform/qt/start_up/standard_streams.h"
 #include "platform/qt/start_up/startup_messages.h"
 #include "platform/qt/translations/game_language.h"
+#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/window_size/window_size.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -49,6 +51,8 @@ int main(int argc, char* argv[])
     moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
     moko::ContextMenu menu(window);
+    moko::WindowSize size(window);
+    size.addTo(menu);
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
     window.show();
     const moko::Controllers controllers(window, window.pause());

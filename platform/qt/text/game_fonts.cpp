@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,26 +72,9 @@ template <typename FitsAt> QFont largestFitting(const QString& face, int pixels,
     return fontOf(face, smallestPixels, bold, drawsText);
 }
 
-// Lines of the window and of the panel, which the window cuts off at its edges.
-bool lineFits(const QFontMetrics& m, const GameTexts::Line& line)
-{
-    const QSize window(layout::pixels(layout::window.width), layout::pixels(layout::window.height));
-    return fits(m, line.text, line.topLeft(m.height()), window);
-}
-// A caption, from its element's top-left corner.
-bool captionFits(const QFontMetrics& m, const GameTexts::Caption& caption)
-{
-    return fits(m, caption.text, QPointF(), caption.box);
-}
-// A button keeps a few pixels round its caption for its frame.
-bool buttonFits(const QFontMetrics& m, const GameTexts::Caption& caption)
-{
-    return fits(m, caption.text, QPointF(), caption.box - QSize(8, 4));
-}
-
 // Whether every one of `items` fits. The one that did not fit at the size
 // before is tried first, so that a size still too large fails at once.
-template <typename Item> auto allFit(const std::vector<Item>& items, bool (*fitsOne)(const QFontMetrics&, const Item&))
+template <typename Item, typename FitsOne> auto allFit(const std::vector<Item>& items, FitsOne fitsOne)
 {
     return [&items, fitsOne, last = std::size_t{0}](const QFontMetrics& metrics) mutable {
         if (items.empty()) return true;
@@ -102,6 +87,35 @@ template <typename Item> auto allFit(const std::vector<Item>& items, bool (*fits
         }
         return true;
     };
+}
+
+// Lines of the window and of the panel, which the window cuts off at its
+// edges, at `zoom`: where the lines stand `heightAtOne` pixels apart at zoom
+// 1, enlarged; at zoom 1 the candidate's own height is the line height.
+auto linesFit(const std::vector<GameTexts::Line>& lines, int zoom, int heightAtOne)
+{
+    const QSize window = QSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height)) * zoom;
+    return allFit(lines, [=](const QFontMetrics& m, const GameTexts::Line& line) {
+        if (zoom == 1) return fits(m, line.text, line.topLeft(m.height()), window);
+        // Within its band too, which the window cuts it to.
+        const QPointF at = line.topLeft(heightAtOne) * zoom;
+        const QSize band(window.width(), heightAtOne * zoom);
+        return m.height() <= band.height() && fits(m, line.text, QPointF(at.x(), 0), band) && fits(m, line.text, at, window);
+    });
+}
+// A caption, from its element's top-left corner.
+auto captionsFit(const std::vector<GameTexts::Caption>& captions, int zoom)
+{
+    return allFit(captions, [zoom](const QFontMetrics& m, const GameTexts::Caption& caption) {
+        return fits(m, caption.text, QPointF(), caption.box * zoom);
+    });
+}
+// A button keeps a few pixels round its caption for its frame.
+auto buttonsFit(const std::vector<GameTexts::Caption>& captions, int zoom)
+{
+    return allFit(captions, [zoom](const QFontMetrics& m, const GameTexts::Caption& caption) {
+        return fits(m, caption.text, QPointF(), caption.box * zoom - QSize(8, 4));
+    });
 }
 
 // The face that draws the game's texts, and whether it has all their glyphs.
@@ -124,27 +138,32 @@ std::pair<QString, bool> faceFor(const QStringList& faces, const GameTexts& text
     return {fallback, hasGlyphs(fallback, characters)};
 }
 
-// The fonts of the title's texts fitted; the others at their usual sizes.
-GameFonts titleFontsIn(const QString& face, bool drawsText, const GameTexts& texts)
+// The fonts of the title's texts fitted for `zoom`; the others at their usual sizes.
+GameFonts titleFontsIn(const QString& face, bool drawsText, const GameTexts& texts, int zoom)
 {
     GameFonts fonts;
     fonts.face = face;
     fonts.drawsText = drawsText;
+    fonts.zoom = zoom;
     const int labelPixels = static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint));
-    fonts.label = largestFitting(face, labelPixels, layout::labelFont.bold, drawsText,
-                                 allFit(texts.labelCaptions, captionFits));
-    fonts.buttons = largestFitting(face, textPixels, false, drawsText, allFit(texts.buttonCaptions, buttonFits));
-    fonts.panel = fontOf(face, textPixels, false, drawsText);
+    fonts.label = largestFitting(face, labelPixels * zoom, layout::labelFont.bold, drawsText,
+                                 captionsFit(texts.labelCaptions, zoom));
+    fonts.buttons = largestFitting(face, textPixels * zoom, false, drawsText, buttonsFit(texts.buttonCaptions, zoom));
+    fonts.panel = fontOf(face, textPixels * zoom, false, drawsText);
     fonts.score = fontOf(face, fonts.label.pixelSize(), true, drawsText);
     return fonts;
 }
 
-void fitPlayFonts(GameFonts& fonts, const GameTexts& texts)
+// `atOne`: the same fonts at zoom 1, whose lines the lines at `fonts.zoom` enlarge.
+void fitPlayFonts(GameFonts& fonts, const GameTexts& texts, const GameFonts& atOne)
 {
+    const int zoom = fonts.zoom;
     // The score stands beside the time label and should read as easily.
     fonts.score = largestFitting(fonts.face, fonts.label.pixelSize(), true, fonts.drawsText,
-                                 allFit(texts.windowLines, lineFits));
-    fonts.panel = largestFitting(fonts.face, textPixels, false, fonts.drawsText, allFit(texts.panelLines, lineFits));
+                                 linesFit(texts.windowLines, zoom, QFontMetrics(atOne.score).height()));
+    fonts.panel = largestFitting(fonts.face, textPixels * zoom, false, fonts.drawsText,
+                                 linesFit(texts.panelLines, zoom, QFontMetrics(atOne.panel).height()));
+    fonts.playFitted = true;
 }
 
 const GameFonts& titleFonts()
@@ -159,7 +178,7 @@ const GameFonts& titleFonts()
                                                     "fonts-ipafont-gothic to read it"));
             std::fputs(qPrintable(warning + QLatin1Char('\n')), stderr);
         }
-        return titleFontsIn(face, drawsText, texts);
+        return titleFontsIn(face, drawsText, texts, 1);
     }();
     return fonts;
 }
@@ -174,21 +193,34 @@ QStringList GameFonts::listedFaces() { return {QStringLiteral("IPAPGothic"), QSt
 GameFonts GameFonts::resolve(const QStringList& faces, const GameTexts& texts)
 {
     const auto [face, drawsText] = faceFor(faces, texts);
-    GameFonts fonts = titleFontsIn(face, drawsText, texts);
-    fitPlayFonts(fonts, texts);
+    GameFonts fonts = titleFontsIn(face, drawsText, texts, 1);
+    fitPlayFonts(fonts, texts, fonts);
     return fonts;
 }
 
-const GameFonts& GameFonts::forTheTitle() { return titleFonts(); }
+GameFonts GameFonts::atZoom(int zoom) const
+{
+    // Fonts not settled yet stay as they are until they are.
+    if (zoom == this->zoom || face.isEmpty()) return *this;
+    static std::map<std::tuple<QString, bool, int, int, int>, GameFonts> settled;
+    const auto key = std::tuple(face, playFitted, zoom, score.pixelSize(), panel.pixelSize());
+    if (const auto found = settled.find(key); found != settled.end()) return found->second;
+    const GameTexts& texts = gameTexts();
+    GameFonts fonts = titleFontsIn(face, drawsText, texts, zoom);
+    if (playFitted) fitPlayFonts(fonts, texts, *this);
+    return settled.emplace(key, fonts).first->second;
+}
 
-const GameFonts& GameFonts::forTheGame()
+GameFonts GameFonts::forTheTitle(int zoom) { return titleFonts().atZoom(zoom); }
+
+GameFonts GameFonts::forTheGame(int zoom)
 {
     static const GameFonts fonts = [] {
         GameFonts settled = titleFonts();
-        fitPlayFonts(settled, gameTexts());
+        fitPlayFonts(settled, gameTexts(), settled);
         return settled;
     }();
-    return fonts;
+    return fonts.atZoom(zoom);
 }
 
 }  // namespace moko

@@ -22,6 +22,14 @@ struct GameFonts {
     QFont label;    // the remaining time
     QFont score;    // the score line, as bold as the label and as large as fits
 
+    int zoom = 1;             // the zoom they are fitted for
+    bool playFitted = false;  // whether the help text's and the score's are fitted too
+
+    // These fonts, fitted at zoom 1, fitted again for the scene at `zoom`:
+    // every box `zoom` times as large, and each line where its line at zoom 1
+    // stands, enlarged, and no taller. Settled once per face and zoom.
+    GameFonts atZoom(int zoom) const;
+
     // The Japanese Gothic faces the game is drawn in, best first.
     static QStringList listedFaces();
 
@@ -34,10 +42,10 @@ struct GameFonts {
     // settled at the first call, for the first frame; the help text's and the
     // score's are at their usual sizes, not yet fitted. When no installed face
     // can draw the game's text, says so once on standard error.
-    static const GameFonts& forTheTitle();
+    static GameFonts forTheTitle(int zoom = 1);
     // Every font of the game settled: the title's, with the help text and the
-    // score line fitted as well.
-    static const GameFonts& forTheGame();
+    // score line fitted as well. Both at zoom 1 unless asked for another.
+    static GameFonts forTheGame(int zoom = 1);
 };
 
 }  // namespace moko

@@ -34,22 +34,61 @@ QRect TextLayer::write(const QString& text, const QFont& font)
         line = *old;
     } else {
         line = {text, font, QPointF(at), band, QRect(at, QSize(metrics.horizontalAdvance(text), metrics.height())),
-                QStaticText(text)};
+                QStaticText(text), QFont(), QStaticText()};
         line.layout.setTextFormat(Qt::PlainText);
         line.layout.prepare(QTransform(), font);
+        prepareShown(line);
     }
     std::erase_if(lines_, [&](const Line& covered) { return band.contains(covered.band); });
     lines_.push_back(std::move(line));
     return band;
 }
 
+void TextLayer::setZoom(int factor, QPoint origin, FontAt fontAt)
+{
+    factor_ = factor;
+    origin_ = origin;
+    fontAt_ = std::move(fontAt);
+    for (Line& line : lines_) prepareShown(line);
+}
+
+void TextLayer::prepareShown(Line& line) const
+{
+    if (factor_ == 1 || !fontAt_) {
+        line.shown = QStaticText();
+        return;
+    }
+    line.shownFont = fontAt_(line.font);
+    line.shown = QStaticText(line.text);
+    line.shown.setTextFormat(Qt::PlainText);
+    line.shown.prepare(QTransform(), line.shownFont);
+}
+
+QRect TextLayer::shownBand(const Line& line) const
+{
+    return QRect(origin_ + line.band.topLeft() * factor_, line.band.size() * factor_);
+}
+
 void TextLayer::paint(QPainter& painter, const QRegion& dirty) const
 {
     for (const Line& line : lines_) {
-        if (!dirty.intersects(line.band)) continue;
-        painter.fillRect(line.band, background_);
-        if (painter.font() != line.font) painter.setFont(line.font);
-        painter.drawStaticText(line.at, line.layout);
+        const QRect band = shownBand(line);
+        if (!dirty.intersects(band)) continue;
+        painter.fillRect(band, background_);
+        const bool zoomed = factor_ != 1 && fontAt_;
+        const QFont& font = zoomed ? line.shownFont : line.font;
+        if (painter.font() != font) painter.setFont(font);
+        if (!zoomed) {
+            painter.drawStaticText(QPointF(origin_) + line.at, line.layout);
+            continue;
+        }
+        // The font fitted for the zoom may stand a pixel taller than the line
+        // enlarged: what the band does not hold is not shown, as a repaint of
+        // the band alone would not show it either.
+        painter.save();
+        painter.setClipRect(band, Qt::IntersectClip);
+        painter.drawStaticText(QPointF(origin_) + line.at * factor_, line.shown);
+        painter.restore();
     }
 }
 

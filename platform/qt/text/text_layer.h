@@ -11,6 +11,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ namespace moko {
 //
 // Text is measured and laid out once per distinct line: the score line is
 // written every tick, mostly unchanged, and the help lines at every opening.
+//
+// Lines are laid out in the surface's pixels at zoom 1 and shown enlarged: at
+// zoom z each line stands at z times its place, in the font fitted for z.
 class TextLayer {
 public:
     TextLayer(QColor background, int surfaceWidth) : background_(background), surfaceWidth_(surfaceWidth) {}
@@ -37,7 +41,13 @@ public:
     // Returns the area to repaint: empty when the same line stood there already.
     QRect write(const QString& text, const QFont& font);
 
-    // Paints the lines that reach into `dirty`.
+    // The font a line written in a font at zoom 1 is shown in at the zoom.
+    using FontAt = std::function<QFont(const QFont&)>;
+    // Shows the lines at `factor` times their place and size, from `origin`
+    // (in the device pixels the surface is painted in).
+    void setZoom(int factor, QPoint origin, FontAt fontAt);
+
+    // Paints the lines that reach into `dirty` (device pixels).
     void paint(QPainter& painter, const QRegion& dirty) const;
 
     struct Line {
@@ -47,6 +57,8 @@ public:
         QRect band;    // the background it paints
         QRect bounds;  // the ink of its text
         QStaticText layout;
+        QFont shownFont;  // at the zoom, as `layout` is at zoom 1
+        QStaticText shown;
     };
     const std::vector<Line>& lines() const { return lines_; }
 
@@ -57,12 +69,17 @@ private:
         QFontMetrics metrics;
     };
     const QFontMetrics& metricsOf(const QFont& font);
+    void prepareShown(Line& line) const;
+    QRect shownBand(const Line& line) const;
 
     QColor background_;
     int surfaceWidth_;
     QPointF position_;
     std::vector<Line> lines_;
     std::optional<Measures> measures_;
+    int factor_ = 1;
+    QPoint origin_;
+    FontAt fontAt_;
 };
 
 }  // namespace moko
