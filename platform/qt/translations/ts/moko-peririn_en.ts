@@ -38,6 +38,14 @@ runs out win the game.</translation>
         <source>unexpected argument &apos;%1&apos;: the game takes no arguments (try --help)</source>
         <translation>unexpected argument &apos;%1&apos;: the game takes no arguments (try --help)</translation>
     </message>
+    <message>
+        <source>Run the game&apos;s clock at PERCENT of its speed, a whole number from %1 to %2, for this run (the window&apos;s menu chooses one for every run).</source>
+        <translation>Run the game&apos;s clock at PERCENT of its speed, a whole number from %1 to %2, for this run (the window&apos;s menu chooses one for every run).</translation>
+    </message>
+    <message>
+        <source>--speed takes a whole number from %1 to %2, not &apos;%3&apos; (try --help)</source>
+        <translation>--speed takes a whole number from %1 to %2, not &apos;%3&apos; (try --help)</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -81,6 +89,20 @@ runs out win the game.</translation>
     </message>
 </context>
 <context>
+    <name>Pause</name>
+    <message>
+        <source>一時停止</source>
+        <translation>Paused</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>moko-peririn: cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</source>
@@ -90,12 +112,39 @@ runs out win the game.</translation>
         <source>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</source>
         <translation>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</translation>
     </message>
+    <message>
+        <source>moko-peririn: %1 is &apos;%2&apos;, not %3; the game leaves it aside and starts at scale 1</source>
+        <translation>moko-peririn: %1 is &apos;%2&apos;, not %3; the game leaves it aside and starts at scale 1</translation>
+    </message>
+    <message>
+        <source>a number from 0.1 to 16</source>
+        <translation>a number from 0.1 to 16</translation>
+    </message>
+    <message>
+        <source>numbers from 0.1 to 16</source>
+        <translation>numbers from 0.1 to 16</translation>
+    </message>
+    <message>
+        <source>a whole number from 10 to 1536</source>
+        <translation>a whole number from 10 to 1536</translation>
+    </message>
+    <message>
+        <source>moko-peririn: the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</source>
+        <translation>moko-peririn: the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>もこ-ぺりりん</source>
         <translation>Moko-Peririn</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSize</name>
+    <message>
+        <source>全画面表示</source>
+        <translation>Full screen</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,14 @@ runs out win the game.</source>
         <source>unexpected argument &apos;%1&apos;: the game takes no arguments (try --help)</source>
         <translation>余計な引数「%1」: このゲームは引数を取りません（--help をご覧ください）</translation>
     </message>
+    <message>
+        <source>Run the game&apos;s clock at PERCENT of its speed, a whole number from %1 to %2, for this run (the window&apos;s menu chooses one for every run).</source>
+        <translation>今回だけ、ゲームの時計を PERCENT % の速さで進めます。%1 から %2 までの整数です（毎回の速さはウィンドウのメニューで選べます）。</translation>
+    </message>
+    <message>
+        <source>--speed takes a whole number from %1 to %2, not &apos;%3&apos; (try --help)</source>
+        <translation>--speed には %1 から %2 までの整数を指定してください。「%3」は使えません（--help をご覧ください）</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -80,6 +88,20 @@ runs out win the game.</source>
     </message>
 </context>
 <context>
+    <name>Pause</name>
+    <message>
+        <source>一時停止</source>
+        <translation>一時停止</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>速さ</source>
+        <translation>速さ</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>moko-peririn: cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</source>
@@ -89,12 +111,39 @@ runs out win the game.</source>
         <source>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</source>
         <translation>moko-peririn: ゲームのウィンドウを開けません: ウィンドウシステムを開始できませんでした。Qt のメッセージ:</translation>
     </message>
+    <message>
+        <source>moko-peririn: %1 is &apos;%2&apos;, not %3; the game leaves it aside and starts at scale 1</source>
+        <translation>moko-peririn: %1 が「%2」で、%3ではありません。この設定は使わず、倍率 1 で始めます</translation>
+    </message>
+    <message>
+        <source>a number from 0.1 to 16</source>
+        <translation>0.1 から 16 までの数</translation>
+    </message>
+    <message>
+        <source>numbers from 0.1 to 16</source>
+        <translation>0.1 から 16 までの数</translation>
+    </message>
+    <message>
+        <source>a whole number from 10 to 1536</source>
+        <translation>10 から 1536 までの整数</translation>
+    </message>
+    <message>
+        <source>moko-peririn: the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</source>
+        <translation>moko-peririn: 画面の色数が %1 ビットしかありません。このゲームには 15 ビット（数千色）以上が必要です</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>もこ-ぺりりん</source>
         <translation>もこ-ぺりりん</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSize</name>
+    <message>
+        <source>全画面表示</source>
+        <translation>全画面表示</translation>
     </message>
 </context>
 </TS>
