@@ -3,7 +3,6 @@
 
 #include "platform/qt/game_window.h"
 
-#include "platform/qt/input/box_keyboard.h"
 #include "platform/qt/input/button.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/input/keyboard_focus.h"
@@ -11,6 +10,7 @@
 #include "platform/qt/text/painted_text.h"
 #include "platform/qt/drawing/panel.h"
 #include "platform/qt/drawing/pictures.h"
+#include "platform/qt/message_box/game_box.h"
 #include "platform/qt/pause/pause_overlay.h"
 #include "platform/qt/translations/shown_text.h"
 #include "platform/qt/zoom/zoomed_widgets.h"
@@ -18,17 +18,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineF>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QThread>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace moko {
@@ -292,35 +289,15 @@ void GameWindow::writeLine(Element surface, std::string_view line)
 
 void GameWindow::setTimerPeriod(int milliseconds) { clock_.setPeriod(milliseconds); }
 
-// The box blocks the game by itself (no handler runs while it is open) rather
-// than as a modal window: Qt ignores a close request to a window that a modal
-// box blocks, and the player must be able to close the game at any time.
 void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {
-    QMessageBox box(QMessageBox::NoIcon, qstring(title), qstring(prompt), QMessageBox::Ok, this);
-    box.setWindowModality(Qt::NonModal);
-    // Wide enough for a title bar, with its own bolder font and its buttons,
-    // to show the whole title.
-    const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(titleWidth * 6 / 5 + 100));
-    bool closed = false;
-    connect(&box, &QDialog::finished, &box, [&closed] { closed = true; });
     paintNow();
-    const BoxKeyboard keyboard(this, &box);
-    box.show();
-    box.activateWindow();
-    while (!closed && !closing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    showGameBox(this, qstring(prompt), qstring(title), closing_);
     if (closing_) throw WindowClosed{};
 }
 
-void GameWindow::reseed()
-{
-    random_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-}
+void GameWindow::reseed() { random_.reseed(); }
 
-double GameWindow::random()
-{
-    return std::ldexp(static_cast<double>(random_() >> 11), -53);  // 53 random bits: always below 1
-}
+double GameWindow::random() { return random_.next(); }
 
 }  // namespace moko

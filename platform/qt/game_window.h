@@ -10,6 +10,7 @@
 #include "platform/qt/pause/pause.h"
 #include "platform/qt/text/text_layer.h"
 #include "platform/qt/zoom/zoomed_scene.h"
+#include "platform/random_source.h"
 #include "platform/surface.h"
 #include "screen/element.h"
 
@@ -22,7 +23,6 @@
 #include <array>
 #include <bitset>
 #include <memory>
-#include <random>
 #include <vector>
 
 class QEventLoop;
@@ -120,7 +120,7 @@ private:
     std::unique_ptr<KeyboardFocus> focus_;
     Pause pause_;
     GameClock clock_{pause_};
-    std::mt19937_64 random_;
+    RandomSource random_;
 
     bool busy_ = false;          // a handler is running
     bool closing_ = false;       // the player closed the window inside a handler

@@ -87,6 +87,7 @@ declare -A picture_look
 looked_zoom=
 looks_at_zoom() {
     [ "$looked_zoom" = "$zoom" ] && return
+    local file name
     for file in "$pictures"/*.xpm; do
         name=$(basename "$file" .xpm)
         picture_look[$name]=$(convert "$file" -scale "$((zoom * 100))%" -depth 8 rgb:- | md5sum | cut -c1-32)
