@@ -92,16 +92,20 @@ set -eo pipefail
 echo "failed reads and writes end with status 2; a bad line is echoed short and printable"
 
 # A line with no end is refused once its first bytes are read: it ends at once
-# with the message for an unknown event, in a few megabytes (the whole line
-# read first would take 200).
+# with the message for an unknown event, in hardly more memory than a short
+# script takes (the whole line read first would take 200 megabytes more). The
+# short script is the yardstick, so that a sanitizer's own memory counts on
+# both sides.
 set +eo pipefail
 measure=$(mktemp)
 trap 'rm -f "$errors" "$measure"' EXIT
+echo tick | /usr/bin/time -o "$measure" -f %M "$trace" >/dev/null 2>&1
+short=$(tail -n 1 "$measure")
 head -c 200M /dev/zero | tr '\0' x | /usr/bin/time -o "$measure" -f %M "$trace" >/dev/null 2>"$errors"
 status=${PIPESTATUS[2]}
 set -eo pipefail
 [ "$status" -eq 2 ] || fail "a line with no end ended with status $status"
 grep -q "^game_trace: line 1: unknown event 'x" "$errors" || fail "a line with no end gave: $(cat "$errors")"
 peak=$(tail -n 1 "$measure")
-[ "$peak" -lt 20000 ] || fail "a line with no end took $peak KiB"
-echo "a line with no end is refused in $peak KiB"
+[ "$peak" -lt $((short + 4096)) ] || fail "a line with no end took $peak KiB, a short script $short KiB"
+echo "a line with no end is refused in $peak KiB (a short script: $short KiB)"
