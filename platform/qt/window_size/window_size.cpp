@@ -3,7 +3,7 @@
 #include "platform/qt/window_size/window_size.h"
 
 #include "platform/qt/context_menu/context_menu.h"
-#include "platform/qt/window_size/x11_aspect.h"
+#include "platform/qt/window_size/x11_ratio.h"
 #include "platform/qt/zoom/zoom.h"
 
 #include <QAction>

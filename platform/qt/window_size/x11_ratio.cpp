@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/window_size/x11_aspect.h"
+#include "platform/qt/window_size/x11_ratio.h"
 
 #include <QGuiApplication>
 #include <QWidget>
