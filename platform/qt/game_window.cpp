@@ -9,7 +9,6 @@
 #include "platform/qt/input/keys.h"
 #include "platform/qt/text/painted_text.h"
 #include "platform/qt/drawing/panel.h"
-#include "platform/qt/drawing/pictures.h"
 #include "platform/qt/message_box/game_box.h"
 #include "platform/qt/pause/pause_overlay.h"
 #include "platform/qt/translations/shown_text.h"
@@ -61,8 +60,7 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
         QWidget* parentWidget = item.parent == Element::Form1 ? this : widgets_[static_cast<std::size_t>(item.parent)];
         switch (item.kind) {
         case layout::Kind::Picture:
-            stock_[i] = QPixmap::fromImage(pictureOf(item.element));
-            pictures_[i] = {item.picture.empty() ? nullptr : &stock_[i], Zoom::tableRect(item).topLeft(), Zoom::tableRect(item).size()};
+            pictures_[i] = {item.picture.empty() ? nullptr : scene_.stock(item.element), Zoom::tableRect(item).topLeft(), Zoom::tableRect(item).size()};
             paintOrder_.push_back(item.element);
             continue;
         case layout::Kind::Timer:

@@ -106,10 +106,7 @@ private:
     PictureElement& picture(Element element) { return pictures_[static_cast<std::size_t>(element)]; }
     const PictureElement& picture(Element element) const { return pictures_[static_cast<std::size_t>(element)]; }
 
-    // Each element's own picture from the table, converted once to the form
-    // the screen paints fastest: a paint never converts an image.
-    std::array<QPixmap, elementCount> stock_;
-    ZoomedScene scene_{stock_};  // the pictures as shown, and where
+    ZoomedScene scene_;  // the pictures as shown, and where
     std::array<PictureElement, elementCount> pictures_;
     std::vector<Element> paintOrder_;  // the picture elements, lowest layer first
     std::array<QWidget*, elementCount> widgets_{};

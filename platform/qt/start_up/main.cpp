@@ -14,6 +14,7 @@
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/standard_streams.h"
 #include "platform/qt/start_up/startup_messages.h"
+#include "platform/qt/start_up/x_shared_memory.h"
 #include "platform/qt/translations/game_language.h"
 #include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/window_size/window_size.h"
@@ -33,11 +34,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(moko::identity::name));
     QApplication::setApplicationVersion(QString::fromLatin1(moko::identity::version));
     QApplication::setDesktopFileName(QString::fromLatin1(moko::identity::appId));
-    // On X11 the game's repaints are small (the indicator, the time label):
-    // sent within the request they cost less than through a shared-memory
-    // image, which makes each paint wait for the X server to finish reading
-    // the one before. A player's own setting stands.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    moko::chooseXSharedMemory();
     moko::holdStartUpMessages(argc, argv);
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();

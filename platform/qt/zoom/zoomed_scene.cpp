@@ -18,6 +18,7 @@ namespace {
 // threads that would then stay for the rest of the game).
 QPixmap enlarged(const QPixmap& stock, int zoom)
 {
+    if (zoom == 1 || stock.isNull()) return stock;
     const QImage from = stock.toImage();
     QImage to(from.size() * zoom, from.format());
     const int bytes = from.depth() / 8;
@@ -33,14 +34,23 @@ QPixmap enlarged(const QPixmap& stock, int zoom)
 
 bool ZoomedScene::fit(QSize size, double ratio)
 {
+    const int before = zoom_.factor();
     const bool changed = zoom_.fit(size, ratio);
-    if (zoom_.factor() == enlargedFor_) return changed;
-    enlargedFor_ = zoom_.factor();
-    for (std::size_t i = 0; i < stock_.size(); ++i) {
-        const QPixmap& stock = stock_[i];
-        enlarged_[i] = stock.isNull() || zoom_.factor() == 1 ? QPixmap() : enlarged(stock, zoom_.factor());
-    }
+    if (zoom_.factor() == before) return changed;
+    pictures_ = {};
+    made_ = {};
     return true;
+}
+
+const QPixmap& ZoomedScene::shown(const QPixmap& stock) const
+{
+    const std::size_t i = static_cast<std::size_t>(&stock - pictures_.data());
+    if (!made_[i]) {
+        // Read at zoom 1 in the form the screen paints fastest, then enlarged in that form.
+        pictures_[i] = enlarged(QPixmap::fromImage(pictureOf(static_cast<Element>(i))), zoom_.factor());
+        made_[i] = true;
+    }
+    return pictures_[i];
 }
 
 QRegion ZoomedScene::beginPaint(QPainter& painter, const QRegion& dirty, QSize size) const
@@ -55,12 +65,10 @@ QRegion ZoomedScene::beginPaint(QPainter& painter, const QRegion& dirty, QSize s
 
 void ZoomedScene::paint(QPainter& painter, const QPixmap& stock, const QRect& table, const QRegion& dirty) const
 {
-    const std::size_t i = static_cast<std::size_t>(&stock - stock_.data());
-    const bool enlarged = i < enlarged_.size() && !enlarged_[i].isNull();
     // A picture that reaches past the scene's edge (the ground) is cut there,
     // as the window's edge cuts it at zoom 1, and leaves the margins alone.
     const QRect scene = zoom_.toDevice(QRect(QPoint(0, 0), Zoom::scene()));
-    paintPicture(painter, enlarged ? enlarged_[i] : stock, zoom_.toDevice(table), dirty & scene);
+    paintPicture(painter, shown(stock), zoom_.toDevice(table), dirty & scene);
 }
 
 }  // namespace moko

@@ -15,18 +15,19 @@ class QPainter;
 
 namespace moko {
 
-// The scene as the window shows it at its zoom: the pictures enlarged once
-// per change of zoom, nearest neighbour, and kept in the form the screen
-// paints fastest, so that a tick enlarges and converts nothing; and the
-// margins round the scene when the window is larger than it.
+// The scene as the window shows it at its zoom: each element's picture read
+// and enlarged (nearest neighbour) the first time it is painted at a zoom, and
+// kept in the form the screen paints fastest, so that a tick converts
+// nothing; and the margins round the scene when the window is larger than it.
+// Only the pictures at the zoom shown are kept, and those never shown (the
+// arrows and the alarmed pig on the title) are not made until they are.
 class ZoomedScene {
 public:
-    using Pictures = std::array<QPixmap, elementCount>;
+    // What stands for `element`'s own picture until it is painted; the
+    // address stays for the life of the scene.
+    const QPixmap* stock(Element element) const { return &pictures_[static_cast<std::size_t>(element)]; }
 
-    // `stock`: each element's own picture at zoom 1; it must outlive this.
-    explicit ZoomedScene(const Pictures& stock) : stock_(stock) {}
-
-    // Fits the scene into the window (see Zoom::fit); enlarges the pictures
+    // Fits the scene into the window (see Zoom::fit); drops the pictures
     // when the zoom changed, and returns whether it did.
     bool fit(QSize size, double ratio);
     const Zoom& zoom() const { return zoom_; }
@@ -35,7 +36,7 @@ public:
     // margins and the scene's background in `dirty` are filled. Returns
     // `dirty` in device pixels.
     QRegion beginPaint(QPainter& painter, const QRegion& dirty, QSize size) const;
-    // Paints one of the stock pictures at its place in the table.
+    // Paints one of the stock pictures (see stock()) at its place in the table.
     void paint(QPainter& painter, const QPixmap& stock, const QRect& table, const QRegion& dirty) const;
 
     // What fills the margins: a deep shade of the scene's sky, so that the
@@ -43,10 +44,11 @@ public:
     static QColor marginColour() { return QColor(0, 72, 88); }
 
 private:
-    const Pictures& stock_;
-    Pictures enlarged_;
+    const QPixmap& shown(const QPixmap& stock) const;
+
+    mutable std::array<QPixmap, elementCount> pictures_;  // at zoom_, once painted
+    mutable std::array<bool, elementCount> made_{};
     Zoom zoom_;
-    int enlargedFor_ = 1;  // at zoom 1 the stock pictures are shown as they are
 };
 
 }  // namespace moko
