@@ -68,7 +68,11 @@ void ZoomedScene::paint(QPainter& painter, const QPixmap& stock, const QRect& ta
     // A picture that reaches past the scene's edge (the ground) is cut there,
     // as the window's edge cuts it at zoom 1, and leaves the margins alone.
     const QRect scene = zoom_.toDevice(QRect(QPoint(0, 0), Zoom::scene()));
-    paintPicture(painter, shown(stock), zoom_.toDevice(table), dirty & scene);
+    const QRect place = zoom_.toDevice(table);
+    // The pictures kept off the scene for the rules to copy from are never
+    // read or enlarged until one is shown.
+    if (!dirty.intersects(place & scene)) return;
+    paintPicture(painter, shown(stock), place, dirty & scene);
 }
 
 }  // namespace moko
