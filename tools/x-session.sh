@@ -42,10 +42,14 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 manager=$!
-# The window manager is up once it owns the screen's WM selection.
-for _ in $(seq 100); do
+# The window manager is up once it owns the screen's WM selection. On a busy
+# machine that can take seconds; a command started before it would find no
+# window manager's list of windows at all.
+for _ in $(seq 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    echo "x-session: openbox is not up after 20 s; going on without it" >&2
 
 "$@"
