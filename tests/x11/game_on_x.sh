@@ -93,13 +93,7 @@ gone_within 350 "closed during a slide"
 # Closed with the GAME OVER box open, 50 seconds into an idle game.
 launch
 click_start
-box=
-since=$(now_ms)
-while [ -z "$box" ]; do
-    [ $(($(now_ms) - since)) -lt 120000 ] || fail "no GAME OVER box after 120 s"
-    sleep 0.5
-    box=$(xdotool search --all --onlyvisible --pid "$pid" --name '^GAME OVER$' 2>/dev/null | head -n 1)
-done
+wait_for_game_over
 echo "the GAME OVER box came after $(($(now_ms) - since)) ms"
 close_request
 gone_within 1000 "closed with the GAME OVER box open"

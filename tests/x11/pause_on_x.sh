@@ -103,13 +103,7 @@ full=$(label_second)
 echo "at 100 % the label's second lasts $full ms"
 # Left alone the game ends with GAME OVER: the box is the game's own, the
 # window is not dimmed while it is up, and OK brings the title back.
-box=
-since=$(now_ms)
-while [ -z "$box" ]; do
-    [ $(($(now_ms) - since)) -lt 120000 ] || fail "no GAME OVER box after 120 s"
-    sleep 0.5
-    box=$(xdotool search --all --onlyvisible --pid "$pid" --name '^GAME OVER$' 2>/dev/null | head -n 1)
-done
+wait_for_game_over
 sleep 1
 dimmed && fail "the GAME OVER box counts as away: the game is dimmed behind it"
 xdotool windowactivate --sync "$box" key Return

@@ -162,3 +162,15 @@ close_request() {
     since=$(now_ms)
     wmctrl -i -c "$wid"
 }
+
+# wait_for_game_over: until the time runs out and the GAME OVER box shows
+# (two minutes at most); sets box to its window.
+wait_for_game_over() {
+    box=
+    since=$(now_ms)
+    while [ -z "$box" ]; do
+        [ $(($(now_ms) - since)) -lt 120000 ] || fail "no GAME OVER box after 120 s"
+        sleep 0.5
+        box=$(xdotool search --all --onlyvisible --pid "$pid" --name '^GAME OVER$' 2>/dev/null | head -n 1)
+    done
+}
