@@ -85,7 +85,7 @@ runs out win the game.</translation>
     <name>Label</name>
     <message>
         <source>残り %1</source>
-        <translation>Left %1</translation>
+        <translation>Time %1</translation>
     </message>
 </context>
 <context>
