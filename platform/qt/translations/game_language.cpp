@@ -27,6 +27,8 @@ Loaded& loaded()
     return current;
 }
 
+int changed = 0;
+
 // The language part of a name such as "ja-JP", "en_GB" or "de-Latn-DE".
 QString languageOf(const QString& name) { return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0); }
 
@@ -54,6 +56,7 @@ bool use(const QString& language)
         }
     }
     current = {};
+    ++changed;
     if (language.isEmpty()) return true;
     auto game = std::make_unique<QTranslator>();
     if (!game->load(QStringLiteral("moko-peririn_") + language, translations)) return false;
@@ -84,5 +87,7 @@ QString text(const char* context, const char* source)
     const QString translated = game ? game->translate(context, source) : QString();
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
+
+int changes() { return changed; }
 
 }  // namespace moko::gameLanguage
