@@ -39,7 +39,7 @@ xdotool windowactivate --sync "$away" 2>/dev/null
 sleep 1
 
 perf_start "$pid"
-ids=$(thread_ids "$pid")
+ids=$(thread_ids "$pid") names=$(thread_names "$pid")
 ticks=$(whole_ticks "$pid") ns=$(threads_ns "$pid") switches=$(threads_switches "$pid")
 sleep "$seconds"
 ns=$(( $(threads_ns "$pid") - ns )) switches=$(( $(threads_switches "$pid") - switches ))
@@ -50,7 +50,7 @@ perf=$(perf_done)
 [ -z "$perf" ] || echo "paused, by perf stat: $perf in $seconds s"
 echo "paused, whole process: $((ticks * 1000 / tick_hz)) ms of CPU in $seconds s (steps of $((1000 / tick_hz)) ms)"
 if [ "$ids" != "$ids_after" ]; then
-    echo "paused: threads changed from [$ids] to [$ids_after]; no figure, run it again" >&2
+    echo "paused: threads changed from [$ids] ($names) to [$ids_after]; no figure" >&2
     exit 1
 fi
 if [ "$ns" -lt 0 ] || [ "$switches" -lt 0 ] || [ $((ns / 1000000)) -gt $(((ticks + 1) * 1000 / tick_hz)) ]; then

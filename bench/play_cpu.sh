@@ -46,7 +46,7 @@ sleep 0.2
 now() { date +%s.%N; }
 perf_from=$(now)
 perf_start "$pid"
-ids=$(thread_ids "$pid")
+ids=$(thread_ids "$pid") names=$(thread_names "$pid")
 ticks=$(whole_ticks "$pid") ns=$(threads_ns "$pid")
 start=$(now)
 end=$(echo "$start + $seconds" | bc)
@@ -65,14 +65,14 @@ perf=$(perf_done)
 perf_for=$(echo "$(now) - $perf_from" | bc)
 
 share() { echo "scale=4; ($1) / (($2) * 10)" | bc | awk '{ printf "%.3f", $1 }'; }  # milliseconds in seconds, as % of a core
-if [ -n "$perf" ]; then
+if [[ "$perf" == *" ms "* ]]; then
     echo "play, by perf stat: $perf in ${perf_for%.*} s: $(share "${perf%% ms*}" "$perf_for") % of a core"
 fi
 echo "play, whole process: $(share $((ticks * 1000 / tick_hz)) "$elapsed") % of a core" \
      "($((ticks * 1000 / tick_hz)) ms in steps of $((1000 / tick_hz)) ms)"
 [ "$ids" = "$ids_after" ] || changed="$changed [$ids_after]"
 if [ -n "$changed" ]; then
-    echo "play: threads changed from [$ids] to$changed; no figure, run it again" >&2
+    echo "play: threads changed from [$ids] ($names) to$changed; no figure" >&2
     exit 1
 fi
 if [ "$ns" -lt 0 ] || [ $((ns / 1000000)) -gt $(((ticks + 1) * 1000 / tick_hz)) ]; then

@@ -71,6 +71,8 @@ perf_done() {
     wait "$perf_pid" 2>/dev/null
     perf_pid=
     # CSV lines: value,unit,event,...
+    # A counter of threads that never ran in the stretch reads "<not counted>".
     awk -F , '$3 ~ /^task-clock/ { ms = $1 } $3 ~ /^context-switches/ { cs = $1 }
-              END { if (ms != "" && ms !~ /not/) printf "%.3f ms of CPU and %d context switches", ms, cs }' "$perf_out"
+              END { if (ms ~ /not counted/) print "no thread ran (not counted)"
+                    else if (ms != "") printf "%.3f ms of CPU and %d context switches", ms, cs }' "$perf_out"
 }
