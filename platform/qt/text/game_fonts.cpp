@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/text/game_fonts.h"
 
+#include "platform/qt/start_up/player_line.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
 #include "screen/layout.h"
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -176,7 +176,7 @@ const GameFonts& titleFonts()
                 "Fonts", QT_TRANSLATE_NOOP("Fonts", "moko-peririn: no installed font can draw the game's Japanese "
                                                     "text, so it shows as boxes; install the package "
                                                     "fonts-ipafont-gothic to read it"));
-            std::fputs(qPrintable(warning + QLatin1Char('\n')), stderr);
+            sayToPlayer(warning);
         }
         return titleFontsIn(face, drawsText, texts, 1);
     }();
