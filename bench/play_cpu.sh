@@ -22,7 +22,7 @@ export LANGUAGE= LC_ALL=C.UTF-8
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
-printf '[window]\nsize=@Size(%d %d)\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
+printf 'width=%d\nheight=%d\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
     >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
 [[ "${game[0]}" == */floor ]] && game+=(--zoom "$zoom")
 
