@@ -69,15 +69,6 @@ bool writeAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-// The rename itself is kept only once the folder is on the disk too.
-void syncFolder(const std::filesystem::path& folder)
-{
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
-
 }  // namespace
 
 Written replace(const std::filesystem::path& path, std::string_view bytes)
@@ -108,7 +99,6 @@ Written replace(const std::filesystem::path& path, std::string_view bytes)
         unlink(name.c_str());
         return {false, systemWord(error)};
     }
-    syncFolder(folder);
     return {true, {}};
 }
 

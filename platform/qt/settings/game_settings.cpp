@@ -16,6 +16,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include <sys/stat.h>
@@ -211,15 +212,24 @@ void unsaved(Kept& kept, const QString& why)
                     .arg(shown(*kept.file), why));
 }
 
+struct Change {
+    Setting setting;
+    std::string value;
+};
+
 // Written over what the file holds now, so that a change another copy of the
-// game made meanwhile is kept too.
-void save(Setting setting, const std::string& value)
+// game made meanwhile is kept too; the changes of one moment in one write.
+void save(std::initializer_list<Change> changes)
 {
     Kept& settings = kept();
-    auto& held = settings.values[static_cast<std::size_t>(setting)];
-    if (held == value) return;
-    held = value;
-    if (!settings.writable) return;
+    bool changed = false;
+    for (const Change& change : changes) {
+        auto& held = settings.values[static_cast<std::size_t>(change.setting)];
+        if (held == change.value) continue;
+        held = change.value;
+        changed = true;
+    }
+    if (!changed || !settings.writable) return;
     const files::FolderLock lock(settings.file->parent_path(), lockWait);
     if (!lock.held()) {
         unsaved(settings, say(QT_TRANSLATE_NOOP("Settings", "another copy of the game holds its folder")));
@@ -237,7 +247,10 @@ void save(Setting setting, const std::string& value)
         return;
     }
     if (!text) text = SettingsText::parse("");
-    text->set(setting, value);
+    for (const Change& change : changes) {
+        const auto& held = settings.values[static_cast<std::size_t>(change.setting)];
+        if (held) text->set(change.setting, *held);
+    }
     const files::Written written = files::replace(*settings.file, text->text());
     if (!written.ok) unsaved(settings, QString::fromLocal8Bit(written.message.c_str()));
 }
@@ -283,18 +296,28 @@ GameSettings::WindowState GameSettings::windowState() const
 
 void GameSettings::setWindowSize(QSize size)
 {
-    const QString width = QString::number(size.width());
-    const QString height = QString::number(size.height());
-    if (!accepts(rule(Setting::Width), width.toStdString()) || !accepts(rule(Setting::Height), height.toStdString())) {
-        return;
+    const std::string width = std::to_string(size.width());
+    const std::string height = std::to_string(size.height());
+    if (accepts(rule(Setting::Width), width) && accepts(rule(Setting::Height), height)) {
+        save({{Setting::Width, width}, {Setting::Height, height}});
     }
-    save(Setting::Width, width.toStdString());
-    save(Setting::Height, height.toStdString());
 }
 
 void GameSettings::setWindowState(WindowState state)
 {
-    save(Setting::State, std::string(stateWords[static_cast<std::size_t>(state)]));
+    save({{Setting::State, std::string(stateWords[static_cast<std::size_t>(state)])}});
+}
+
+void GameSettings::setWindow(QSize size, WindowState state)
+{
+    const std::string width = std::to_string(size.width());
+    const std::string height = std::to_string(size.height());
+    const std::string word(stateWords[static_cast<std::size_t>(state)]);
+    if (accepts(rule(Setting::Width), width) && accepts(rule(Setting::Height), height)) {
+        save({{Setting::Width, width}, {Setting::Height, height}, {Setting::State, word}});
+    } else {
+        save({{Setting::State, word}});
+    }
 }
 
 int GameSettings::speed() const { return number(Setting::Speed); }
@@ -302,19 +325,19 @@ int GameSettings::speed() const { return number(Setting::Speed); }
 void GameSettings::setSpeed(int percent)
 {
     const std::string text = std::to_string(percent);
-    if (accepts(rule(Setting::Speed), text)) save(Setting::Speed, text);
+    if (accepts(rule(Setting::Speed), text)) save({{Setting::Speed, text}});
 }
 
 bool GameSettings::sound() const { return value(Setting::Sound) == "on"; }
 
-void GameSettings::setSound(bool on) { save(Setting::Sound, on ? "on" : "off"); }
+void GameSettings::setSound(bool on) { save({{Setting::Sound, on ? "on" : "off"}}); }
 
 int GameSettings::volume() const { return number(Setting::Volume); }
 
 void GameSettings::setVolume(int percent)
 {
     const std::string text = std::to_string(percent);
-    if (accepts(rule(Setting::Volume), text)) save(Setting::Volume, text);
+    if (accepts(rule(Setting::Volume), text)) save({{Setting::Volume, text}});
 }
 
 std::optional<QKeyCombination> GameSettings::key(Direction direction) const
@@ -325,7 +348,7 @@ std::optional<QKeyCombination> GameSettings::key(Direction direction) const
 void GameSettings::setKey(Direction direction, std::optional<QKeyCombination> key)
 {
     const std::string name = key ? keyName(*key) : std::string("none");
-    if (accepts(rule(keySetting(direction)), name)) save(keySetting(direction), name);
+    if (accepts(rule(keySetting(direction)), name)) save({{keySetting(direction), name}});
 }
 
 QString GameSettings::path()

@@ -38,6 +38,8 @@ public:
     WindowState windowState() const;
     void setWindowSize(QSize size);
     void setWindowState(WindowState state);
+    // Both in one write, as the window closes.
+    void setWindow(QSize size, WindowState state);
 
     // The speed of the game's clock in percent, one the menu offers.
     int speed() const;

@@ -135,8 +135,7 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Close:
         settled_.stop();
-        settings_.setWindowSize(window_.normalGeometry().size());
-        settings_.setWindowState(state());
+        settings_.setWindow(window_.normalGeometry().size(), state());
         break;
     default: break;
     }
