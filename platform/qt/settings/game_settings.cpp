@@ -92,7 +92,7 @@ void tell(const SettingsText::Problem& problem)
     }
 }
 
-// What this run keeps: read once from the file, written back a setting at a time.
+// What this run keeps: read once from the file, each change written back at once.
 struct Kept {
     bool loaded = false;
     std::optional<fs::path> file;
