@@ -16,7 +16,13 @@ game=$(realpath "${1:?usage: settings_files.sh PATH_TO_GAME}")
 work=$(mktemp -d)
 chmod 755 "$work"  # the unprivileged user's case reaches its folder through here
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    chmod -R u+w "$work"
+    rm -rf "$work"
+}
+trap cleanup EXIT
 bound=10000  # ms for a start or a close; a busy machine's Xvfb is slow, the game on its own takes far less
 failures=0
 fail() { echo "FAIL: $case: $*"; [ -s "$err" ] && sed 's/^/    the game said: /' "$err"; failures=$((failures + 1)); }
@@ -65,7 +71,7 @@ in_config() {
     shift
     cd "$work/case/cwd" && "$how" env HOME="$work/case" XDG_CONFIG_HOME="$config" "$@"
     local status=$?
-    cd "$work"
+    cd "$work" || exit
     return $status
 }
 report() { echo "$case: window after ${started_ms} ms, closed ${closed_ms} ms after the request"; }
@@ -175,14 +181,14 @@ chmod 755 "$config/moko-peririn"
 
 fresh "a relative XDG_CONFIG_HOME"
 cd "$work/case/cwd" && run env HOME="$work/case" XDG_CONFIG_HOME=config && report
-cd "$work"
+cd "$work" || exit
 [ -z "$(ls -A "$work/case/cwd")" ] || fail "a folder was made under the current one: $(ls -A "$work/case/cwd")"
 [ -f "$work/case/.config/moko-peririn/moko-peririn.ini" ] || fail "the settings are not under HOME"
 
 fresh "HOME unset"
 root_had=$([ -e /.config/moko-peririn ] && echo yes)
 cd "$work/case/cwd" && run env -u HOME -u XDG_CONFIG_HOME && report
-cd "$work"
+cd "$work" || exit
 said "no folder for the settings"
 [ -z "$(ls -A "$work/case/cwd")" ] || fail "something was made under the current folder"
 [ -n "$root_had" ] || [ ! -e /.config/moko-peririn ] || fail "the game wrote /.config"
