@@ -263,7 +263,7 @@ struct SettingsFolder {
         setenv("XDG_CONFIG_HOME", name, 1);
         std::filesystem::create_directories(path + "/moko-peririn");
         std::ofstream(path + "/moko-peririn/moko-peririn.ini")
-            << "[window]\nsize=@Size(" << 261 * zoom << ' ' << 275 * zoom << ")\nstate=normal\n";
+            << "width=" << 261 * zoom << "\nheight=" << 275 * zoom << "\nstate=normal\n";
     }
     ~SettingsFolder()
     {

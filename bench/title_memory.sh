@@ -19,7 +19,7 @@ export LANGUAGE= LC_ALL=C.UTF-8
 new_folder
 export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder
 mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
-printf '[window]\nsize=@Size(%d %d)\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
+printf 'width=%d\nheight=%d\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
     >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
 new_folder
 out=$folder
