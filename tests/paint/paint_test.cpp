@@ -44,7 +44,7 @@ void resizeTo(GameWindow& window, QSize size)
 
 // The places of the table where a picture shows and no widget or line of text
 // stands over it.
-QRegion picturesBare(const GameWindow& window)
+QRegion picturesBare(GameWindow& window)
 {
     QRegion bare;
     for (const auto& item : moko::layout::items) {
