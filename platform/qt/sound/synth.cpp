@@ -29,6 +29,21 @@ private:
     std::uint32_t state_ = 2463534242u;
 };
 
+// Rounds off a square's steps within a sample, so that its overtones past
+// what 48 kHz can hold do not fold back as whistles.
+double smoothedStep(double phase, double step)
+{
+    if (phase < step) {
+        const double t = phase / step;
+        return t + t - t * t - 1;
+    }
+    if (phase > 1 - step) {
+        const double t = (phase - 1) / step;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
 void add(const Voice& voice, std::vector<float>& left, std::vector<float>& right)
 {
     const std::size_t first = frameAt(voice.start);
@@ -48,9 +63,11 @@ void add(const Voice& voice, std::vector<float>& left, std::vector<float>& right
         phase += hz / sampleRate;
         double wave = 0;
         switch (voice.wave) {
-        case Wave::Square:
-            wave = std::fmod(phase, 1.0) < 0.5 ? 1 : -1;
+        case Wave::Square: {
+            const double at = std::fmod(phase, 1.0), step = hz / sampleRate;
+            wave = (at < 0.5 ? 1 : -1) + smoothedStep(at, step) - smoothedStep(std::fmod(at + 0.5, 1.0), step);
             break;
+        }
         case Wave::Triangle:
             wave = 4 * std::abs(std::fmod(phase + 0.75, 1.0) - 0.5) - 1;
             break;
