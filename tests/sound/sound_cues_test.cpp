@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/form1.h"
 #include "platform/qt/sound/sound_cues.h"
-#include "tests/support/recording_surface.h"
+#include "tests/support/told_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -17,31 +17,6 @@ namespace {
 // window does; the player notes each sound with the tick it came in.
 class Heard : public ::testing::Test, private SoundPlayer {
 protected:
-    struct Surface : RecordingSurface {
-        GameEvents* events = nullptr;
-        void copyPicture(Element source, Element target) override
-        {
-            RecordingSurface::copyPicture(source, target);
-            events->pictureCopied(source, target);
-        }
-        void setCaption(Element element, std::string_view caption) override
-        {
-            RecordingSurface::setCaption(element, caption);
-            events->captionSet(element, caption);
-        }
-        void setTimerPeriod(int milliseconds) override
-        {
-            RecordingSurface::setTimerPeriod(milliseconds);
-            events->timerPeriodSet(milliseconds);
-        }
-        void messageBox(std::string_view prompt, std::string_view title) override
-        {
-            events->boxOpened(prompt, title);
-            RecordingSurface::messageBox(prompt, title);
-            events->boxClosed();
-        }
-    };
-
     Heard()
     {
         surface.events = &cues;
@@ -87,7 +62,7 @@ protected:
     void prepare() override { ++prepared; }
     void play(Cue cue) override { heard.emplace_back(ticks, cue); }
 
-    Surface surface;
+    ToldSurface surface;
     Form1 form{surface};
     SoundCues cues{*this};
     int ticks = 0;
