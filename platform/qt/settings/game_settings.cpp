@@ -50,6 +50,8 @@ void write(const QString& key, const QVariant& value)
 const QString sizeKey = QStringLiteral("window/size");
 const QString stateKey = QStringLiteral("window/state");
 const QString speedKey = QStringLiteral("game/speed");
+const QString soundKey = QStringLiteral("sound/on");
+const QString volumeKey = QStringLiteral("sound/volume");
 
 }  // namespace
 
@@ -90,6 +92,20 @@ std::optional<int> GameSettings::speed() const
 }
 
 void GameSettings::setSpeed(int percent) { write(speedKey, percent); }
+
+bool GameSettings::sound() const { return read(soundKey).toString() != QLatin1String("off"); }
+
+void GameSettings::setSound(bool on) { write(soundKey, on ? QStringLiteral("on") : QStringLiteral("off")); }
+
+std::optional<int> GameSettings::volume() const
+{
+    bool number = false;
+    const int percent = read(volumeKey).toInt(&number);
+    if (!number) return std::nullopt;
+    return percent;
+}
+
+void GameSettings::setVolume(int percent) { write(volumeKey, percent); }
 
 QString GameSettings::path() { return open().fileName(); }
 

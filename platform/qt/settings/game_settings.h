@@ -11,7 +11,7 @@ namespace moko {
 
 // What the game keeps for the player's next start, per user, in the XDG
 // config folder (~/.config/moko-peririn/moko-peririn.ini): the window's size
-// and state, and the speed of the game's clock.
+// and state, the speed of the game's clock, and the sound.
 //
 // A damaged, unreadable or unwritable file never stops the game: what cannot
 // be read is left at its default, and one line on standard error says why.
@@ -35,6 +35,13 @@ public:
     // when what is kept is not one the game offers.
     std::optional<int> speed() const;
     void setSpeed(int percent);
+
+    // Whether the game is heard (on unless switched off), and its volume in
+    // percent (none when never chosen or not a number).
+    bool sound() const;
+    void setSound(bool on);
+    std::optional<int> volume() const;
+    void setVolume(int percent);
 
     // The file the values are kept in.
     static QString path();

@@ -2,61 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/sound/audio_device.h"
 
-#include <SDL.h>
-
-#include <dlfcn.h>
-
-#include <optional>
+#include "platform/qt/sdl/sdl_library.h"
 
 namespace moko::sound {
-
-// The few calls of SDL's audio the game makes.
-struct AudioDevice::Sdl {
-    decltype(&::SDL_GetError) GetError = nullptr;
-    decltype(&::SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
-    decltype(&::SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
-    decltype(&::SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
-    decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus = nullptr;
-};
-
-namespace {
-
-template <typename Function> bool find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
-template <typename Sdl> std::optional<Sdl> start(std::string& error)
-{
-    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        error = dlerror();
-        return std::nullopt;
-    }
-    Sdl sdl;
-    decltype(&::SDL_SetHint) setHint = nullptr;
-    decltype(&::SDL_InitSubSystem) init = nullptr;
-    if (!(find(library, "SDL_SetHint", setHint) && find(library, "SDL_InitSubSystem", init) &&
-          find(library, "SDL_GetError", sdl.GetError) && find(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
-          find(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice) &&
-          find(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
-          find(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus))) {
-        error = dlerror();
-        return std::nullopt;
-    }
-    // Ctrl+C and the session's SIGTERM end the game as they always did.
-    setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "moko-peririn");
-    if (init(SDL_INIT_AUDIO) != 0) {
-        error = sdl.GetError();
-        return std::nullopt;
-    }
-    // The library stays loaded until the game ends: SDL keeps its own state.
-    return sdl;
-}
-
-}  // namespace
 
 AudioDevice::AudioDevice(Failed failed) : failed_(std::move(failed)) {}
 
@@ -76,13 +24,15 @@ bool AudioDevice::open()
 {
     if (device_ != 0) return true;
     if (broken_) return false;
-    std::string error;
-    static const std::optional<Sdl> sdl = start<Sdl>(error);
-    if (!sdl) {
-        fail(error.empty() ? "SDL could not be started" : error);
-        return false;
+    if (!sdl_) {
+        QString error;
+        const SdlLibrary* sdl = SdlLibrary::load(&error);
+        if (!sdl || !sdl->start(SDL_INIT_AUDIO, &error)) {
+            fail(error.isEmpty() ? "SDL could not be loaded" : error.toStdString());
+            return false;
+        }
+        sdl_ = sdl;
     }
-    sdl_ = &*sdl;
     if (!bank_) bank_ = std::make_unique<SoundBank>();
     SDL_AudioSpec want{};
     want.freq = sampleRate;

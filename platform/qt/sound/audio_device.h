@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace moko {
+struct SdlLibrary;
+}
+
 namespace moko::sound {
 
 // The sounds played through SDL's audio, loaded at run time: the library is
@@ -42,13 +46,12 @@ public:
     static constexpr int framesAsked = 512;
 
 private:
-    struct Sdl;
     bool open();
     void fail(const std::string& reason);
     static void fill(void* self, unsigned char* stream, int bytes);
 
     Failed failed_;
-    const Sdl* sdl_ = nullptr;
+    const SdlLibrary* sdl_ = nullptr;
     std::unique_ptr<SoundBank> bank_;
     Mixer mixer_;
     unsigned device_ = 0;

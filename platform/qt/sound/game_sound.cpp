@@ -4,6 +4,7 @@
 
 #include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/pause/pause.h"
+#include "platform/qt/settings/game_settings.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -26,8 +27,10 @@ void sayNoSound(const std::string& reason)
 }  // namespace
 
 GameSound::GameSound(Pause& pause, ContextMenu& menu, bool silentThisRun)
-    : pause_(pause), on_(!silentThisRun), device_(sayNoSound)
+    : pause_(pause), on_(!silentThisRun && GameSettings().sound()), device_(sayNoSound)
 {
+    const std::optional<int> kept = GameSettings().volume();
+    if (kept && std::ranges::find(volumes, *kept) != volumes.end()) volume_ = *kept;
     device_.setVolume(volume_);
     QObject::connect(&pause_, &Pause::changed, &pause_, [this] { hold(); });
     menu.addSection([this](QMenu& opened) { fill(opened); });
@@ -50,6 +53,7 @@ void GameSound::switchOn(bool on)
 {
     on_ = on;
     hold();
+    GameSettings().setSound(on);
 }
 
 void GameSound::chooseVolume(int percent)
@@ -57,6 +61,7 @@ void GameSound::chooseVolume(int percent)
     if (std::ranges::find(volumes, percent) == volumes.end()) return;
     volume_ = percent;
     device_.setVolume(percent);
+    GameSettings().setVolume(percent);
 }
 
 void GameSound::fill(QMenu& menu)
