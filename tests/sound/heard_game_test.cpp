@@ -3,6 +3,7 @@
 #include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/pause/pause.h"
+#include "platform/qt/settings/game_settings.h"
 #include "platform/qt/sound/game_sound.h"
 #include "tests/sound/disk_output.h"
 
@@ -179,6 +180,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->form().score >= 1, 120000);
         // Sixteen right answers climb from the foot; a missed cue costs one more.
         QVERIFY2(player.pressed >= 16 && player.pressed <= 18, qPrintable(QString::number(player.pressed)));
+    }
+
+    // Off and the volume are kept; --no-sound is for one run; a volume the
+    // menu does not offer is left for the default. Nothing here opens SDL.
+    void choicesAreKeptForTheNextStart()
+    {
+        const auto next = [this](bool silentThisRun) {
+            return std::make_unique<moko::GameSound>(window->pause(), *menu, silentThisRun);
+        };
+        QVERIFY(next(false)->on());
+        QCOMPARE(next(false)->volume(), 75);
+        next(false)->chooseVolume(25);
+        next(false)->switchOn(false);
+        QVERIFY(!next(false)->on());
+        QCOMPARE(next(false)->volume(), 25);
+        next(false)->switchOn(true);
+        QVERIFY(!next(true)->on());
+        QVERIFY(next(false)->on());
+        next(false)->chooseVolume(30);
+        QCOMPARE(next(false)->volume(), 25);
+        moko::GameSettings().setVolume(30);
+        QCOMPARE(next(false)->volume(), 75);
+        QVERIFY(!sdlInMemory());
     }
 
 private:
