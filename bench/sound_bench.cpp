@@ -12,6 +12,7 @@
 #include "game/form1.h"
 #include "platform/qt/sound/audio_device.h"
 #include "platform/qt/sound/sound_cues.h"
+#include "platform/qt/sound/sounds.h"
 #include "tests/sound/disk_output.h"
 #include "tests/support/told_surface.h"
 
@@ -102,6 +103,12 @@ int main(int argc, char** argv)
     moko::Form1 form(surface);
     form.Form_Load();
 
+    {
+        const auto rendering = Clock::now();
+        const moko::sound::SoundBank bank;
+        std::printf("rendering the sounds: %.1f ms, %zu KiB of samples\n", ms(Clock::now() - rendering),
+                    bank.bytes() / 1024);
+    }
     const long before = rssKiB();
     const auto opening = Clock::now();
     cues.startClicked();
