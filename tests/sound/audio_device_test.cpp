@@ -135,9 +135,11 @@ TEST(AudioDevice, PausedItIsSilentWithinABufferAndPlaysAgainAfter)
 
 TEST(NoDevice, TheGamePlaysOnSilentlyAndSaysWhyOnce)
 {
-    if (!std::getenv("MOKO_SOUND_NO_DEVICE")) GTEST_SKIP() << "runs with MOKO_SOUND_NO_DEVICE and no driver";
+    // The driver to try, one that does not exist or one without its device.
+    const char* driver = std::getenv("MOKO_SOUND_NO_DEVICE");
+    if (!driver) GTEST_SKIP() << "runs with MOKO_SOUND_NO_DEVICE naming a driver that cannot play";
     AudioDevice& device = played().device;
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    setenv("SDL_AUDIODRIVER", driver, 1);
     device.prepare();
     for (int i = 0; i < cueCount; ++i) device.play(static_cast<Cue>(i));
     device.setPaused(true);

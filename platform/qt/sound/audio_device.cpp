@@ -4,7 +4,29 @@
 
 #include "platform/qt/sdl/sdl_library.h"
 
+#include <dlfcn.h>
+
 namespace moko::sound {
+
+namespace {
+
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+// Where SDL plays through ALSA and there is no sound card, ALSA's library
+// writes its reasons on standard error, eight lines of them; the game says
+// one of its own instead.
+void quietAlsa()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&sayNothing);
+    }
+    dlclose(alsa);
+}
+
+}  // namespace
 
 AudioDevice::AudioDevice(Failed failed) : failed_(std::move(failed)) {}
 
@@ -32,6 +54,7 @@ bool AudioDevice::open()
             return false;
         }
         sdl_ = sdl;
+        quietAlsa();
     }
     if (!bank_) bank_ = std::make_unique<SoundBank>();
     SDL_AudioSpec want{};
