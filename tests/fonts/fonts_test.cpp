@@ -3,10 +3,12 @@
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/game_window.h"
+#include "tests/support/window_insides.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -48,7 +50,7 @@ void facesLanguagesAndZooms()
     QTest::addColumn<int>("zoom");
     for (const QString& face : GameFonts::listedFaces()) {
         for (const QString& language : moko::gameLanguage::spoken()) {
-            for (int zoom : {1, 2, 3, 4}) {
+            for (int zoom : {1, 2, 3, 4, 5, 7}) {
                 QTest::addRow("%s %s at %d", qPrintable(face), qPrintable(language), zoom) << face << language << zoom;
             }
         }
@@ -102,7 +104,7 @@ private slots:
         }
 
         GameWindow window(fonts);
-        window.setSlidePacing(false);
+        inside(window).setSlidePacing(false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(windowArea.size() * zoom);
@@ -115,29 +117,32 @@ private slots:
                    line.at.x() * zoom + QFontMetrics(line.shownFont).horizontalAdvance(line.text) <= band.right() + 1;
         };
 
-        QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
-        QCOMPARE(window.panelText().lines().size(), texts.panelLines.size());
-        for (const auto& line : window.panelText().lines()) {
+        QTest::mouseClick(inside(window).widget(Element::aso), Qt::LeftButton);
+        QCOMPARE(inside(window).panelText().lines().size(), texts.panelLines.size());
+        for (const auto& line : inside(window).panelText().lines()) {
             QVERIFY2(line.bounds.right() < windowArea.width(), qPrintable(line.text));
             QVERIFY2(fitsAtZoom(line), qPrintable(line.text));
         }
-        QTest::mouseClick(window.widget(Element::Command1), Qt::LeftButton);
+        QTest::mouseClick(inside(window).widget(Element::Command1), Qt::LeftButton);
 
-        window.form().score = 10;
+        inside(window).form().score = 10;
         window.tick();
-        const auto& score = window.text().lines().front();
+        const auto& score = inside(window).text().lines().front();
         QCOMPARE(score.text, QStringLiteral("SCORE 10"));
         QVERIFY(score.bounds.right() < windowArea.width());
         QVERIFY(fitsAtZoom(score));
 
-        auto* label = qobject_cast<QLabel*>(window.widget(Element::Label1));
+        auto* label = qobject_cast<QLabel*>(inside(window).widget(Element::Label1));
+        const int indent = std::max(0, label->indent());
         for (const auto& caption : texts.labelCaptions) {
-            QVERIFY2(label->fontMetrics().horizontalAdvance(caption.text) <= label->width(), qPrintable(caption.text));
-            QVERIFY2(label->rect().contains(ink(caption.text, label->font(), QPointF())), qPrintable(caption.text));
+            QVERIFY2(indent + label->fontMetrics().horizontalAdvance(caption.text) <= label->width(),
+                     qPrintable(caption.text));
+            QVERIFY2(label->rect().contains(ink(caption.text, label->font(), QPointF(indent, 0))),
+                     qPrintable(caption.text));
         }
 
         for (Element element : {Element::start, Element::aso, Element::Command1}) {
-            auto* button = qobject_cast<QPushButton*>(window.widget(element));
+            auto* button = qobject_cast<QPushButton*>(inside(window).widget(element));
             QStyleOptionButton option;
             option.initFrom(button);
             const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
@@ -162,6 +167,47 @@ private slots:
         const int labelCaps = QFontMetrics(fonts.label).capHeight();
         QVERIFY2(scoreCaps * 5 >= labelCaps * 4,
                  qPrintable(QStringLiteral("capitals %1 px against %2 px").arg(scoreCaps).arg(labelCaps)));
+    }
+
+    // The label and the score line are as bold at every zoom, the largest
+    // too: a face with no bold of its own is emboldened at every size.
+    void theBoldHoldsAtEveryZoom_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("zoom");
+        for (const QString& face : GameFonts::listedFaces()) {
+            for (int zoom : {1, 4, 5, 7}) QTest::addRow("%s at %d", qPrintable(face), zoom) << face << zoom;
+        }
+    }
+    void theBoldHoldsAtEveryZoom()
+    {
+        QFETCH(QString, face);
+        QFETCH(int, zoom);
+        if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
+        const GameFonts fonts = GameFonts::resolve({face}, moko::gameTexts()).atZoom(zoom);
+        const auto inkOf = [](QFont font, const QString& text) {
+            const QFontMetrics metrics(font);
+            QImage image(metrics.horizontalAdvance(text) + metrics.height(), metrics.height() * 2, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(metrics.height() / 2, metrics.height()), text);
+            painter.end();
+            qint64 ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+            }
+            return ink;
+        };
+        for (const auto& [font, text] : {std::pair{fonts.label, QStringLiteral("残り 50")},
+                                         std::pair{fonts.score, QStringLiteral("SCORE 10")}}) {
+            QFont regular = font;
+            regular.setBold(false);
+            const double ratio = double(inkOf(font, text)) / double(inkOf(regular, text));
+            QVERIFY2(ratio > 1.2, qPrintable(QStringLiteral("%1 at %2 px: %3 times the ink of regular")
+                                                 .arg(text).arg(font.pixelSize()).arg(ratio)));
+        }
     }
 
     void aFaceIsUsedOnlyWithTheGlyphs_data()

@@ -25,13 +25,13 @@ bool sdlInMemory()
     return text.str().find("libSDL2") != std::string::npos;
 }
 
+// The test's own data folder, which its ctest entry gives it.
 std::filesystem::path folder()
 {
     static const std::filesystem::path made = [] {
-        char name[] = "/tmp/moko-sound-XXXXXX";
-        const std::filesystem::path path = mkdtemp(name);
-        setenv("XDG_CONFIG_HOME", (path / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (path / "data").c_str(), 1);
+        const char* own = std::getenv("XDG_DATA_HOME");
+        std::filesystem::path path = own ? own : std::filesystem::temp_directory_path() / "moko-sound-test";
+        std::filesystem::create_directories(path);
         return path;
     }();
     return made;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/window_insides.h"
 #include "platform/qt/pause/pause.h"
 #include "platform/qt/settings/game_settings.h"
 #include "platform/qt/sound/game_sound.h"
@@ -43,7 +44,7 @@ double strength(const std::vector<float>& x, double hz)
 }
 
 // A player who only listens: it reads what the game plays as the output
-// grows, hears an arrow's note when one stands out, steady, for 50 ms, and
+// grows, hears an arrow's note when one stands out, steady, for 70 ms, and
 // presses its key, as the README describes them: down G4, left C5, right E5,
 // up G5. Slides through those notes and the pulse's hiss are not steady.
 class EarPlayer : public QObject {
@@ -53,7 +54,6 @@ public:
         connect(&clock_, &QTimer::timeout, this, &EarPlayer::listen);
         clock_.start(5);
     }
-    int pressed = 0;
 
 private:
     static constexpr std::size_t window = 960, hop = 480;  // 20 ms, every 10 ms
@@ -88,19 +88,18 @@ private:
             }
         }
         // A square's first harmonic carries 0.9 of its loudness.
-        return loudest > 0.6 * rms * std::numbers::sqrt2 ? best : -1;
+        return loudest > 0.75 * rms * std::numbers::sqrt2 ? best : -1;
     }
 
+    // One press for one note: after it, the rest of the cue and the blip
+    // or buzz that answers the key are let go by.
     void hear(int note)
     {
         steady_ = note >= 0 && note == last_ ? steady_ + 1 : 1;
         last_ = note;
-        if (note < 0) answered_ = false;
-        if (note >= 0 && steady_ >= 4 && !answered_) {
-            QTest::keyClick(&window_, keys[static_cast<std::size_t>(note)]);
-            answered_ = true;
-            ++pressed;
-        }
+        if (analysed_ < deaf_ || note < 0 || steady_ < 6) return;
+        QTest::keyClick(&window_, keys[static_cast<std::size_t>(note)]);
+        deaf_ = analysed_ + 48000 * 3 / 10;
     }
 
     const DiskOutput& out_;
@@ -109,7 +108,18 @@ private:
     std::size_t read_ = 0, analysed_ = 0;
     std::vector<float> mono_;
     int last_ = -1, steady_ = 0;
-    bool answered_ = false;
+    std::size_t deaf_ = 0;
+};
+
+// The answers as the rules judged them, in the first climb.
+struct Judged : moko::GameEvents {
+    explicit Judged(const moko::Form1& form) : form(form) {}
+    void keyJudged(bool climbed) override
+    {
+        if (form.score == 0) ++(climbed ? right : wrong);
+    }
+    const moko::Form1& form;
+    int right = 0, wrong = 0;
 };
 
 }  // namespace
@@ -149,7 +159,7 @@ private slots:
     {
         play(true);
         start();
-        QTRY_VERIFY_WITH_TIMEOUT(window->form().shown == 1, 20000);  // the first arrow is up
+        QTRY_VERIFY_WITH_TIMEOUT(inside().form().shown == 1, 20000);  // the first arrow is up
         QVERIFY(!sdlInMemory());
         QVERIFY(!sound->device().isOpen());
         QVERIFY(!QFile::exists(QString::fromStdString(out.path())));
@@ -174,12 +184,15 @@ private slots:
 
     void aClimbPlayedByEar()
     {
+        Judged judged(inside().form());
+        window->addListener(judged);
         play(false);
         start();
         EarPlayer player(out, *window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->form().score >= 1, 120000);
-        // Sixteen right answers climb from the foot; a missed cue costs one more.
-        QVERIFY2(player.pressed >= 16 && player.pressed <= 18, qPrintable(QString::number(player.pressed)));
+        QTRY_VERIFY_WITH_TIMEOUT(inside().form().score >= 1, 120000);
+        // Sixteen right answers climb from the foot; a wrong one costs one more.
+        QVERIFY(judged.right >= 16);
+        QVERIFY2(judged.wrong <= 1, qPrintable(QStringLiteral("%1 wrong").arg(judged.wrong)));
     }
 
     // Off and the volume are kept; --no-sound is for one run; a volume the
@@ -200,7 +213,12 @@ private slots:
         QVERIFY(next(false)->on());
         next(false)->chooseVolume(30);
         QCOMPARE(next(false)->volume(), 25);
-        moko::GameSettings().setVolume(30);
+        // A volume written by hand that the menu does not offer.
+        QFile file(moko::GameSettings::path());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("volume=30\n");
+        file.close();
+        moko::GameSettings::reread();
         QCOMPARE(next(false)->volume(), 75);
         QVERIFY(!sdlInMemory());
     }
@@ -213,7 +231,8 @@ private:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    void start() { QTest::mouseClick(window->widget(Element::start), Qt::LeftButton); }
+    moko::WindowInsides inside() const { return moko::WindowInsides(*window); }
+    void start() { QTest::mouseClick(inside().widget(Element::start), Qt::LeftButton); }
 
 public:
     static inline QTemporaryDir folder;
@@ -225,9 +244,9 @@ public:
 
 int main(int argc, char* argv[])
 {
+    // The settings start afresh in each case.
     const QByteArray own = HeardGameTest::folder.path().toLocal8Bit();
     qputenv("XDG_CONFIG_HOME", own + "/config");
-    qputenv("XDG_DATA_HOME", own + "/data");
     QApplication app(argc, argv);
     HeardGameTest test;
     return QTest::qExec(&test, argc, argv);

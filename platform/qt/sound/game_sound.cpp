@@ -3,6 +3,7 @@
 #include "platform/qt/sound/game_sound.h"
 
 #include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/files/files.h"
 #include "platform/qt/pause/pause.h"
 #include "platform/qt/settings/game_settings.h"
 
@@ -11,17 +12,18 @@
 #include <QMenu>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace moko {
 
 namespace {
 
+// SDL's reason is outside text, and quoted as such.
 void sayNoSound(const std::string& reason)
 {
     const QString line = QCoreApplication::translate("GameSound", "%1: no sound, the game plays on in silence (%2)")
-                             .arg(QCoreApplication::applicationName(), QString::fromLocal8Bit(reason.c_str()));
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+                             .arg(QCoreApplication::applicationName(), QString::fromStdString(files::quoted(reason)));
+    const QByteArray bytes = line.toLocal8Bit();
+    files::sayOnStandardError(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -29,8 +31,8 @@ void sayNoSound(const std::string& reason)
 GameSound::GameSound(Pause& pause, ContextMenu& menu, bool silentThisRun)
     : pause_(pause), on_(!silentThisRun && GameSettings().sound()), device_(sayNoSound)
 {
-    const std::optional<int> kept = GameSettings().volume();
-    if (kept && std::ranges::find(volumes, *kept) != volumes.end()) volume_ = *kept;
+    const int kept = GameSettings().volume();
+    if (std::ranges::find(volumes, kept) != volumes.end()) volume_ = kept;
     device_.setVolume(volume_);
     QObject::connect(&pause_, &Pause::changed, &pause_, [this] { hold(); });
     menu.addSection([this](QMenu& opened) { fill(opened); });

@@ -3,6 +3,7 @@
 #include "platform/qt/window_size/window_size.h"
 
 #include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/drawing/pixel_art.h"
 #include "platform/qt/window_size/x11_ratio.h"
 #include "platform/qt/zoom/zoom.h"
 
@@ -17,6 +18,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace moko {
@@ -24,11 +26,9 @@ namespace moko {
 namespace {
 
 constexpr int zoomsOffered = 4;
-
-QSize device(QSize size, double ratio)
-{
-    return QSize(static_cast<int>(std::floor(size.width() * ratio)), static_cast<int>(std::floor(size.height() * ratio)));
-}
+// A drag of the frame resizes the window many times a second; the size it
+// ends at is kept once no resize has come for this long.
+constexpr std::chrono::milliseconds settleTime(500);
 
 }  // namespace
 
@@ -38,6 +38,9 @@ WindowSize::WindowSize(QWidget& window, GameSettings settings)
     window_.setMinimumSize(Zoom::scene());
     restore();
     window_.installEventFilter(this);
+    settled_.setSingleShot(true);
+    settled_.setInterval(settleTime);
+    connect(&settled_, &QTimer::timeout, this, &WindowSize::keepSettledSize);
 }
 
 int WindowSize::firstZoom(QSize available) { return Zoom::fitting(available * 2 / 3); }
@@ -54,7 +57,7 @@ QSize WindowSize::available() const
 {
     const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
     if (!screen) return Zoom::scene();
-    return device(screen->availableGeometry().size(), screen->devicePixelRatio());
+    return devicePixels(screen->availableGeometry().size(), screen->devicePixelRatio());
 }
 
 void WindowSize::restore()
@@ -62,8 +65,8 @@ void WindowSize::restore()
     const double ratio = window_.devicePixelRatioF();
     const std::optional<QSize> kept = settings_.windowSize();
     // A size kept on a larger screen is brought back onto this one.
-    const QSize room = device(available(), 1 / ratio);
-    window_.resize(kept ? kept->boundedTo(room).expandedTo(Zoom::scene()) : atZoom(firstZoom(available()), ratio));
+    const QSize space = devicePixels(available(), 1 / ratio);
+    window_.resize(kept ? kept->boundedTo(space).expandedTo(Zoom::scene()) : atZoom(firstZoom(available()), ratio));
     switch (settings_.windowState()) {
     case GameSettings::WindowState::Maximised: window_.setWindowState(Qt::WindowMaximized); break;
     case GameSettings::WindowState::FullScreen: window_.setWindowState(Qt::WindowFullScreen); break;
@@ -92,7 +95,7 @@ void WindowSize::addTo(ContextMenu& menu)
 {
     menu.addSection([this](QMenu& shown) {
         const int largest = std::min(zoomsOffered, largestZoom(available()));
-        const int current = Zoom::fitting(device(window_.size(), window_.devicePixelRatioF()));
+        const int current = Zoom::fitting(devicePixels(window_.size(), window_.devicePixelRatioF()));
         const bool plain = !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
         for (int zoom = 1; zoom <= largest; ++zoom) {
             QAction* action = shown.addAction(QStringLiteral("%1×").arg(zoom), this, [this, zoom] { showAtZoom(zoom); });
@@ -105,19 +108,39 @@ void WindowSize::addTo(ContextMenu& menu)
     });
 }
 
+GameSettings::WindowState WindowSize::state() const
+{
+    return window_.isFullScreen()  ? GameSettings::WindowState::FullScreen
+           : window_.isMaximized() ? GameSettings::WindowState::Maximised
+                                   : GameSettings::WindowState::Normal;
+}
+
+// The size is kept once a drag has settled and the state as soon as it
+// changes, so that a game ended by a signal (a logout) loses neither.
 bool WindowSize::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &window_) return false;
-    if (event->type() == QEvent::Show) {
+    switch (event->type()) {
+    case QEvent::Show:
         // Once the window is on the screen, after Qt has written its own hints.
         QTimer::singleShot(0, this, [this] { tellTheWindowManager(); });
-    } else if (event->type() == QEvent::Close) {
-        const GameSettings::WindowState state = window_.isFullScreen() ? GameSettings::WindowState::FullScreen
-                                                : window_.isMaximized() ? GameSettings::WindowState::Maximised
-                                                                        : GameSettings::WindowState::Normal;
-        settings_.setWindow(window_.normalGeometry().size(), state);
+        break;
+    case QEvent::Resize: settled_.start(); break;
+    case QEvent::WindowStateChange:
+        if (!window_.isMinimized()) settings_.setWindowState(state());
+        break;
+    case QEvent::Close:
+        settled_.stop();
+        settings_.setWindow(window_.normalGeometry().size(), state());
+        break;
+    default: break;
     }
     return false;
+}
+
+void WindowSize::keepSettledSize()
+{
+    if (window_.windowState() == Qt::WindowNoState && window_.isVisible()) settings_.setWindowSize(window_.size());
 }
 
 // The steps: one zoom at a time from nothing, at the scene's aspect. They
