@@ -42,9 +42,9 @@ private slots:
             GameWindow second;
             second.show();
             QVERIFY(QTest::qWaitForWindowExposed(&second));
-            QTest::mouseClick(second.widget(Element::start), Qt::LeftButton);
+            QTest::mouseClick(inside(second).widget(Element::start), Qt::LeftButton);
             second.tick();
-            QCOMPARE(qobject_cast<QLabel*>(second.widget(Element::Label1))->text(), QStringLiteral("残り 50"));
+            QCOMPARE(qobject_cast<QLabel*>(inside(second).widget(Element::Label1))->text(), QStringLiteral("残り 50"));
         }
         std::fflush(stderr);
         dup2(saved, STDERR_FILENO);
