@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/qt/records/records_table.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+
+namespace moko::records {
+
+namespace {
+
+QString tr(const char* text, int n = -1) { return QCoreApplication::translate("Records", text, nullptr, n); }
+
+QString pathText(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+}  // namespace
+
+std::vector<int> shownSpeeds(const BestGames& best)
+{
+    std::vector<int> speeds;
+    for (const int speed : BestGames::speeds)
+        if (speed == BestGames::speeds.front() || !best.of(speed).empty())
+            speeds.push_back(speed);
+    return speeds;
+}
+
+QString speedName(int speed) { return tr("速さ %1 %").arg(speed); }
+
+QStringList headings() { return {tr("順位"), tr("スコア"), tr("時間"), tr("日付")}; }
+
+QStringList row(int place, const Record& game)
+{
+    const QDateTime ended = QDateTime::fromSecsSinceEpoch(game.date).toLocalTime();
+    return {QString::number(place), QString::number(game.score),
+            tr("%1 秒").arg(QString::fromStdString(seconds(game.ticks))),
+            QLocale().toString(ended, QLocale::ShortFormat)};
+}
+
+QString noGames() { return tr("まだ記録がありません。"); }
+
+QString printed(const BestGames& best)
+{
+    if (best.empty())
+        return noGames() + u'\n';
+    QString text;
+    for (const int speed : BestGames::speeds) {
+        const auto games = best.of(speed);
+        if (games.empty())
+            continue;
+        if (!text.isEmpty())
+            text += u'\n';
+        text += speedName(speed) + u'\n' + headings().join(u'\t') + u'\n';
+        for (std::size_t i = 0; i < games.size(); ++i)
+            text += row(static_cast<int>(i) + 1, games[i]).join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+QString placeTaken(int place)
+{
+    return place == 1 ? tr("新記録！") : tr("%1位！").arg(place);
+}
+
+QString aboutTheFile(const std::filesystem::path& file, const Reading& reading)
+{
+    if (reading.state == Reading::State::Unreadable)
+        return tr("%1 の記録が読めません (%2)。そのままにしてあります。")
+            .arg(pathText(file), QString::fromStdString(reading.message));
+    if (reading.skipped > 0)
+        return tr("%1 の読めない %n 行は飛ばしました。ファイルはそのままです。", static_cast<int>(reading.skipped))
+            .arg(pathText(file));
+    return {};
+}
+
+QString notKept(const std::filesystem::path& file, const std::string& why)
+{
+    return tr("このゲームの記録を %1 に残せませんでした (%2)。").arg(pathText(file), QString::fromStdString(why));
+}
+
+QString noDataFolder()
+{
+    return tr("このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。");
+}
+
+}  // namespace moko::records
