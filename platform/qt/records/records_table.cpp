@@ -11,7 +11,6 @@ namespace moko::records {
 
 namespace {
 
-QString tr(const char* text, int n = -1) { return QCoreApplication::translate("Records", text, nullptr, n); }
 
 QString pathText(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
 
@@ -26,19 +25,19 @@ std::vector<int> shownSpeeds(const BestGames& best)
     return speeds;
 }
 
-QString speedName(int speed) { return tr("速さ %1 %").arg(speed); }
+QString speedName(int speed) { return QCoreApplication::translate("Records", "速さ %1 %").arg(speed); }
 
-QStringList headings() { return {tr("順位"), tr("スコア"), tr("時間"), tr("日付")}; }
+QStringList headings() { return {QCoreApplication::translate("Records", "順位"), QCoreApplication::translate("Records", "スコア"), QCoreApplication::translate("Records", "時間"), QCoreApplication::translate("Records", "日付")}; }
 
 QStringList row(int place, const Record& game)
 {
     const QDateTime ended = QDateTime::fromSecsSinceEpoch(game.date).toLocalTime();
     return {QString::number(place), QString::number(game.score),
-            tr("%1 秒").arg(QString::fromStdString(seconds(game.ticks))),
+            QCoreApplication::translate("Records", "%1 秒").arg(QString::fromStdString(seconds(game.ticks))),
             QLocale().toString(ended, QLocale::ShortFormat)};
 }
 
-QString noGames() { return tr("まだ記録がありません。"); }
+QString noGames() { return QCoreApplication::translate("Records", "まだ記録がありません。"); }
 
 QString printed(const BestGames& best)
 {
@@ -60,28 +59,29 @@ QString printed(const BestGames& best)
 
 QString placeTaken(int place)
 {
-    return place == 1 ? tr("新記録！") : tr("%1位！").arg(place);
+    return place == 1 ? QCoreApplication::translate("Records", "新記録！") : QCoreApplication::translate("Records", "%1位！").arg(place);
 }
 
 QString aboutTheFile(const std::filesystem::path& file, const Reading& reading)
 {
     if (reading.state == Reading::State::Unreadable)
-        return tr("%1 の記録が読めません (%2)。そのままにしてあります。")
+        return QCoreApplication::translate("Records", "%1 の記録が読めません (%2)。そのままにしてあります。")
             .arg(pathText(file), QString::fromStdString(reading.message));
     if (reading.skipped > 0)
-        return tr("%1 の読めない %n 行は飛ばしました。ファイルはそのままです。", static_cast<int>(reading.skipped))
-            .arg(pathText(file));
+        return QCoreApplication::translate("Records", "%1 の読めない行は飛ばしました (%2 行)。ファイルはそのままです。")
+            .arg(pathText(file))
+            .arg(reading.skipped);
     return {};
 }
 
 QString notKept(const std::filesystem::path& file, const std::string& why)
 {
-    return tr("このゲームの記録を %1 に残せませんでした (%2)。").arg(pathText(file), QString::fromStdString(why));
+    return QCoreApplication::translate("Records", "このゲームの記録を %1 に残せませんでした (%2)。").arg(pathText(file), QString::fromStdString(why));
 }
 
 QString noDataFolder()
 {
-    return tr("このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。");
+    return QCoreApplication::translate("Records", "このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。");
 }
 
 }  // namespace moko::records
