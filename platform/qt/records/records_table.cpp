@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <cstdio>
+
 namespace moko::records {
 
 namespace {
@@ -55,6 +57,18 @@ QString printed(const BestGames& best)
             text += row(static_cast<int>(i) + 1, games[i]).join(u'\t') + u'\n';
     }
     return text;
+}
+
+int printRecords()
+{
+    Reading reading;
+    if (const auto file = recordsFile()) {
+        reading = read(*file);
+        if (const QString about = aboutTheFile(*file, reading); !about.isEmpty())
+            std::fputs((about + u'\n').toLocal8Bit().constData(), stderr);
+    }
+    std::fputs(printed(reading.best).toLocal8Bit().constData(), stdout);
+    return 0;
 }
 
 QString placeTaken(int place)

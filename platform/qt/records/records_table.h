@@ -25,6 +25,10 @@ QString noGames();
 // The whole table as --records prints it: per speed a heading, then one line
 // per game, its columns apart by tabs for scripts.
 QString printed(const BestGames& best);
+// --records: the table on standard output, and on standard error what is
+// wrong with the file. Returns the exit status, 0.
+int printRecords();
+
 // What the window says after the end box of a game that took a place.
 QString placeTaken(int place);
 
