@@ -81,22 +81,22 @@ private slots:
     void aGameThatTakesAPlaceSaysSoOnceTheBoxIsClosed()
     {
         play(3, 2000);
-        QVERIFY(!records->line().isVisible());  // not while the box is open
+        QVERIFY(!shown());  // not while the box is open
         records->boxClosed();
         settle();
-        QVERIFY(records->line().isVisible());
-        QCOMPARE(records->line().text(), moko::records::placeTaken(1));
+        QVERIFY(shown());
+        QCOMPARE(records->line()->text(), moko::records::placeTaken(1));
         // Where nothing of the game is drawn, at the window's zoom.
         moko::Zoom zoom;
         zoom.fit(window->size(), window->devicePixelRatioF());
-        QVERIFY(zoom.toWindow(moko::records::RecordLine::freeSpace()).contains(records->line().geometry()));
+        QVERIFY(zoom.toWindow(moko::records::RecordLine::freeSpace()).contains(records->line()->geometry()));
         // The next START takes it away; a worse game then says its place.
         records->startClicked();
-        QVERIFY(!records->line().isVisible());
+        QVERIFY(!shown());
         play(3, 3000, false);
         records->boxClosed();
         settle();
-        QCOMPARE(records->line().text(), moko::records::placeTaken(2));
+        QCOMPARE(records->line()->text(), moko::records::placeTaken(2));
         // Both games are in the file, one line each.
         QCOMPARE(fileLines().size(), 2);
     }
@@ -111,7 +111,7 @@ private slots:
         play(1, 1500);  // below the ten best
         records->boxClosed();
         settle();
-        QVERIFY(!records->line().isVisible());
+        QVERIFY(!shown());
         // Left by closing the window: the ticks, no box, no result.
         records->startClicked();
         for (int t = 0; t < 100; ++t) records->ticking();
@@ -130,7 +130,7 @@ private slots:
         play(2, 2000);
         records->boxClosed();
         settle();
-        QCOMPARE(records->line().text(), moko::records::placeTaken(1));
+        QCOMPARE(records->line()->text(), moko::records::placeTaken(1));
         play(2, 2500);
         records->boxClosed();
         settle();
@@ -149,7 +149,7 @@ private slots:
         play(4, 2000);
         records->boxClosed();
         settle();
-        QVERIFY(!records->line().isVisible());
+        QVERIFY(!shown());
         const QStringList said = errors.lines();
         QCOMPARE(said.size(), 1);
         QVERIFY2(said[0].contains(QStringLiteral("records.txt")), qPrintable(said[0]));
@@ -184,7 +184,23 @@ private slots:
         closeRecordsWindow();
     }
 
+    // --records: only the speeds played, each with its heading, a game a line.
+    void theTableAsPrinted()
+    {
+        moko::records::BestGames best;
+        QCOMPARE(moko::records::printed(best), moko::records::noGames() + u'\n');
+        best.add({1797199200, 80, 4, 4000});
+        best.add({1797199200, 80, 10, 9000});
+        const QStringList lines = moko::records::printed(best).split(u'\n');
+        QCOMPARE(lines.size(), 5);  // heading, columns, two games, and the end of the last line
+        QCOMPARE(lines[0], moko::records::speedName(80));
+        QCOMPARE(lines[1].count(u'\t'), 3);
+        QVERIFY2(lines[2].startsWith(QStringLiteral("1\t10\t450.00 ")), qPrintable(lines[2]));
+        QVERIFY2(lines[3].startsWith(QStringLiteral("2\t4\t200.00 ")), qPrintable(lines[3]));
+    }
+
 private:
+    bool shown() const { return records->line() && records->line()->isVisible(); }
     // A game as the window tells of it: START, its ticks, the rules' box.
     void play(int score, int ticks, bool start = true)
     {

@@ -27,8 +27,7 @@ Records::Records(QWidget& window, ContextMenu& menu, Speed speed)
     : window_(window),
       speed_(std::move(speed)),
       keeper_([this] { return speed_(); }, [] { return QDateTime::currentSecsSinceEpoch(); },
-              [this](const Record& game) { finished(game); }),
-      line_(new RecordLine(window))
+              [this](const Record& game) { finished(game); })
 {
     menu.addSection([this](QMenu& menu) {
         QAction* open = menu.addAction(QCoreApplication::translate("Records", "記録…"));
@@ -42,7 +41,8 @@ void Records::startClicked()
 {
     ++game_;
     place_ = 0;
-    line_->hide();
+    if (line_)
+        line_->hide();
     keeper_.startClicked();
 }
 
@@ -101,8 +101,11 @@ void Records::placeKnown(int place)
 
 void Records::showPlace()
 {
-    if (!boxOpen_ && place_ > 0 && !keeper_.playing())
-        line_->say(placeTaken(place_));
+    if (boxOpen_ || place_ == 0 || keeper_.playing())
+        return;
+    if (!line_)
+        line_ = new RecordLine(window_);
+    line_->say(placeTaken(place_));
 }
 
 void Records::tellOnce(const std::filesystem::path& file, const Reading& reading)

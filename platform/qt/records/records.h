@@ -45,8 +45,9 @@ public:
 
     void openWindow();
 
-    // For tests: the words after the last game's box, and the end of its reading.
-    const RecordLine& line() const { return *line_; }
+    // For tests: the words after the last game's box (none until a game took
+    // a place), and the end of its reading.
+    const RecordLine* line() const { return line_; }
     void waitForReading();
 
 private:
@@ -58,7 +59,7 @@ private:
     QWidget& window_;
     Speed speed_;
     RecordKeeper keeper_;
-    RecordLine* line_;
+    RecordLine* line_ = nullptr;  // made when first needed: nothing of it at the title
     std::unique_ptr<QThread> reading_;
     int game_ = 0;           // counts games, so that a late reading of an earlier one is dropped
     int place_ = 0;          // of the last game, once known
