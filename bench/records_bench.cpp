@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-// Reading the records file for its ten best of each speed, as the Records
-// window and --records do: with 100,000 games in it (at most 100 ms) and with
-// 1,000,000 (at most 1 s). The files are written first, in a temporary folder.
+// The Records window opened and --records printed, each from the records
+// file read for its ten best of each speed: with 100,000 games in it (at most
+// 100 ms) and with 1,000,000 (at most 1 s). The files are written first, in a
+// temporary folder. The window is made on Qt's offscreen platform.
 #include "platform/qt/records/record_file.h"
+#include "platform/qt/records/records_table.h"
+#include "platform/qt/records/records_window.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -52,10 +57,34 @@ void Read(benchmark::State& state)
 }
 BENCHMARK(Read)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+void OpenRecordsWindow(benchmark::State& state)
+{
+    const fs::path file = fileOf(state.range(0));
+    for (auto _ : state) {
+        const auto reading = moko::records::read(file);
+        moko::records::RecordsWindow shown(reading.best, 100, nullptr);
+        shown.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(OpenRecordsWindow)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void PrintRecords(benchmark::State& state)
+{
+    const fs::path file = fileOf(state.range(0));
+    for (auto _ : state) {
+        const auto reading = moko::records::read(file);
+        benchmark::DoNotOptimize(moko::records::printed(reading.best).toLocal8Bit());
+    }
+}
+BENCHMARK(PrintRecords)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
