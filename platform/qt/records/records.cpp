@@ -4,6 +4,7 @@
 #include "platform/qt/records/records.h"
 
 #include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/files/files.h"
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
@@ -13,13 +14,12 @@
 #include <QMenu>
 #include <QThread>
 
-#include <cstdio>
 
 namespace moko::records {
 
 namespace {
 
-void sayOnStandardError(const QString& text) { std::fputs((text + u'\n').toLocal8Bit().constData(), stderr); }
+void sayOnStandardError(const QString& text) { files::sayOnStandardError(text.toLocal8Bit().toStdString()); }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 
 #include "platform/qt/records/records_table.h"
 
+#include "platform/qt/files/files.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
@@ -14,7 +16,11 @@ namespace moko::records {
 namespace {
 
 
-QString pathText(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+// The folder comes from the environment: quoted, and cut short when long.
+QString pathText(const std::filesystem::path& file)
+{
+    return QString::fromStdString(files::quoted(file.parent_path().string()));
+}
 
 }  // namespace
 
@@ -65,7 +71,7 @@ int printRecords()
     if (const auto file = recordsFile()) {
         reading = read(*file);
         if (const QString about = aboutTheFile(*file, reading); !about.isEmpty())
-            std::fputs((about + u'\n').toLocal8Bit().constData(), stderr);
+            files::sayOnStandardError(about.toLocal8Bit().toStdString());
     }
     std::fputs(printed(reading.best).toLocal8Bit().constData(), stdout);
     return 0;
@@ -79,10 +85,10 @@ QString placeTaken(int place)
 QString aboutTheFile(const std::filesystem::path& file, const Reading& reading)
 {
     if (reading.state == Reading::State::Unreadable)
-        return QCoreApplication::translate("Records", "%1 の記録が読めません (%2)。そのままにしてあります。")
+        return QCoreApplication::translate("Records", "%1 の records.txt が読めません (%2)。そのままにしてあります。")
             .arg(pathText(file), QString::fromStdString(reading.message));
     if (reading.skipped > 0)
-        return QCoreApplication::translate("Records", "%1 の読めない行は飛ばしました (%2 行)。ファイルはそのままです。")
+        return QCoreApplication::translate("Records", "%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。")
             .arg(pathText(file))
             .arg(reading.skipped);
     return {};
@@ -90,7 +96,7 @@ QString aboutTheFile(const std::filesystem::path& file, const Reading& reading)
 
 QString notKept(const std::filesystem::path& file, const std::string& why)
 {
-    return QCoreApplication::translate("Records", "このゲームの記録を %1 に残せませんでした (%2)。").arg(pathText(file), QString::fromStdString(why));
+    return QCoreApplication::translate("Records", "このゲームの記録を %1 の records.txt に残せませんでした (%2)。").arg(pathText(file), QString::fromStdString(why));
 }
 
 QString noDataFolder()

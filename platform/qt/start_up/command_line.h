@@ -14,7 +14,8 @@ struct StartOptions {
     std::optional<int> speed;  // --speed PERCENT
 };
 
-// The game answers --help and --version as other programs do, and takes
+// The game answers --help and --version as other programs do, prints its
+// records for --records, and takes
 // --speed for this run. Returns the exit status when the command line has
 // been answered (help or version printed, or an error reported in one line),
 // and nothing when the game should start, with `options` filled in. Needs no

@@ -3,6 +3,7 @@
 
 #include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/controller/controllers.h"
+#include "platform/qt/records/records.h"
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/after_first_paint.h"
 #include "platform/qt/start_up/command_line.h"
@@ -51,6 +52,9 @@ int main(int argc, char* argv[])
     moko::WindowSize size(window);
     size.addTo(menu);
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
+    // Reads nothing now: the records file is read after a game or when Records opens.
+    moko::records::Records records(window, menu, [&speed] { return speed.percent(); });
+    window.addListener(records);
     window.show();
     const moko::Controllers controllers(window, window.pause());
     // Once the window has been asked for, so that the window manager can frame

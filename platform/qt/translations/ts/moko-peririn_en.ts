@@ -46,6 +46,10 @@ runs out win the game.</translation>
         <source>--speed takes a whole number from %1 to %2, not &apos;%3&apos; (try --help)</source>
         <translation>--speed takes a whole number from %1 to %2, not &apos;%3&apos; (try --help)</translation>
     </message>
+    <message>
+        <source>Print the ten best games of each speed and exit.</source>
+        <translation>Print the ten best games of each speed and exit.</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -138,12 +142,12 @@ runs out win the game.</translation>
         <translation>Place %1!</translation>
     </message>
     <message>
-        <source>%1 の記録が読めません (%2)。そのままにしてあります。</source>
-        <translation>The records in %1 cannot be read (%2); the file is left as it is.</translation>
+        <source>%1 の records.txt が読めません (%2)。そのままにしてあります。</source>
+        <translation>records.txt in %1 cannot be read (%2); it is left as it is.</translation>
     </message>
     <message>
-        <source>このゲームの記録を %1 に残せませんでした (%2)。</source>
-        <translation>This game&apos;s result could not be kept in %1 (%2).</translation>
+        <source>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</source>
+        <translation>This game&apos;s result could not be kept in records.txt in %1 (%2).</translation>
     </message>
     <message>
         <source>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</source>
@@ -154,8 +158,8 @@ runs out win the game.</translation>
         <translation>Records</translation>
     </message>
     <message>
-        <source>%1 の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</source>
-        <translation>Lines of %1 that are no game were passed over (%2 of them); the file is left as it is.</translation>
+        <source>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</source>
+        <translation>Lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,10 @@ runs out win the game.</source>
         <source>--speed takes a whole number from %1 to %2, not &apos;%3&apos; (try --help)</source>
         <translation>--speed には %1 から %2 までの整数を指定してください。「%3」は使えません（--help をご覧ください）</translation>
     </message>
+    <message>
+        <source>Print the ten best games of each speed and exit.</source>
+        <translation>速さごとに上位十ゲームの記録を表示して終了します。</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -137,12 +141,12 @@ runs out win the game.</source>
         <translation>%1位！</translation>
     </message>
     <message>
-        <source>%1 の記録が読めません (%2)。そのままにしてあります。</source>
-        <translation>%1 の記録が読めません (%2)。そのままにしてあります。</translation>
+        <source>%1 の records.txt が読めません (%2)。そのままにしてあります。</source>
+        <translation>%1 の records.txt が読めません (%2)。そのままにしてあります。</translation>
     </message>
     <message>
-        <source>このゲームの記録を %1 に残せませんでした (%2)。</source>
-        <translation>このゲームの記録を %1 に残せませんでした (%2)。</translation>
+        <source>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</source>
+        <translation>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</translation>
     </message>
     <message>
         <source>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</source>
@@ -153,8 +157,8 @@ runs out win the game.</source>
         <translation>記録</translation>
     </message>
     <message>
-        <source>%1 の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</source>
-        <translation>%1 の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</translation>
+        <source>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</source>
+        <translation>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</translation>
     </message>
 </context>
 <context>
