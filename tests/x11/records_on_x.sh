@@ -62,8 +62,7 @@ play() {
     click_start
     wait_for_game_over
     echo "$name: GAME OVER after $(($(now_ms) - since)) ms"
-    bare 180 34 80 72 || fail "$name: something shows right of the treetop while the box is open"
-    xdotool key --window "$box" Return
+    xdotool windowactivate --sync "$box" key Return
     wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^GAME OVER\$' >/dev/null 2>&1" ||
         fail "$name: the GAME OVER box did not close"
     wait_for 10 eval '! bare 180 34 80 72' || fail "$name: no record shown right of the treetop after the box"

@@ -16,7 +16,6 @@ RecordLine::RecordLine(QWidget& window) : QLabel(&window), window_(window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignCenter);
-    setWordWrap(true);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, QColor(176, 0, 0));
     setPalette(colours);
@@ -45,16 +44,23 @@ void RecordLine::place()
     zoom.fit(window_.size(), window_.devicePixelRatioF());
     const QRect box = zoom.toWindow(freeSpace());
     setGeometry(box);
-    // As large as fits the box, at most a third of its height a line.
+    // On one line when it fits at half the box's height or less, as large
+    // as fits; else wrapped, at most a third of its height a line.
     QFont font = window_.font();
     font.setBold(true);
-    for (int size = box.height() / 3; size > 4; --size) {
+    const auto fits = [&](int size, int flags) {
         font.setPixelSize(size);
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), box.height()),
-                                                             Qt::AlignCenter | Qt::TextWordWrap, text());
-        if (needed.width() <= box.width() && needed.height() <= box.height())
-            break;
-    }
+        const QRect needed = QFontMetrics(font).boundingRect(box, Qt::AlignCenter | flags, text());
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    int size = box.height() / 2;
+    while (size > box.height() / 5 && !fits(size, 0))
+        --size;
+    setWordWrap(!fits(size, 0));
+    if (wordWrap())
+        for (size = box.height() / 3; size > 4 && !fits(size, Qt::TextWordWrap);)
+            --size;
+    font.setPixelSize(size);
     setFont(font);
 }
 
