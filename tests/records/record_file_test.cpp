@@ -246,6 +246,10 @@ TEST_F(RecordFile, gamesKeepingResultsAtOnceLoseNothing)
     std::vector<int> seen(processes, 0);
     std::ifstream in(file);
     for (std::string text; std::getline(in, text);) {
+        // A game that saw another's line half-way written starts its own on a
+        // new line: an empty line, which reads as nothing.
+        if (text.empty())
+            continue;
         const auto kept = parse(text);
         ASSERT_TRUE(kept) << text;
         ++seen[(100 - kept->speed) / 10];

@@ -90,6 +90,11 @@ private slots:
         moko::Zoom zoom;
         zoom.fit(window->size(), window->devicePixelRatioF());
         QVERIFY(zoom.toWindow(moko::records::RecordLine::freeSpace()).contains(records->line()->geometry()));
+        // The help page lies over the scene: it hides the words while it shows.
+        records->visibilitySet(moko::Element::Picture1, true);
+        QVERIFY(!shown());
+        records->visibilitySet(moko::Element::Picture1, false);
+        QVERIFY(shown());
         // The next START takes it away; a worse game then says its place.
         records->startClicked();
         QVERIFY(!shown());

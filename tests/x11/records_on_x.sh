@@ -49,7 +49,7 @@ play() {
     launch
     sleep 1
     # The free space right of the treetop, and START and 遊び方, before any game.
-    bare 180 34 80 72 || fail "$name: the free space right of the treetop is not bare at the title"
+    bare 182 34 76 72 || fail "$name: the free space right of the treetop is not bare at the title"
     local buttons_before
     buttons_before=$(scene_look 200 208 57 58)
     records_window "$records_title"
@@ -65,7 +65,7 @@ play() {
     xdotool windowactivate --sync "$box" key Return
     wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^GAME OVER\$' >/dev/null 2>&1" ||
         fail "$name: the GAME OVER box did not close"
-    wait_for 10 eval '! bare 180 34 80 72' || fail "$name: no record shown right of the treetop after the box"
+    wait_for 10 eval '! bare 182 34 76 72' || fail "$name: no record shown right of the treetop after the box"
     sleep 0.3
     xdotool mousemove 0 0
     sleep 0.3

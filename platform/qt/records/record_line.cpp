@@ -26,8 +26,9 @@ RecordLine::RecordLine(QWidget& window) : QLabel(&window), window_(window)
 QRect RecordLine::freeSpace()
 {
     // Below the score line (y 0, some 25 pixels high) and above the time
-    // label (y 112), right of the treetop (which ends at x 174).
-    return {180, 34, 80, 72};
+    // label (y 112), right of the treetop (which ends at x 174), clear of
+    // the window's edge.
+    return {182, 34, 76, 72};
 }
 
 void RecordLine::say(const QString& text)

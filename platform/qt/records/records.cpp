@@ -60,6 +60,15 @@ void Records::boxClosed()
     showPlace();
 }
 
+void Records::visibilitySet(Element element, bool visible)
+{
+    if (element != Element::Picture1)
+        return;
+    helpShown_ = visible;
+    if (line_)
+        line_->setVisible(!visible && place_ > 0 && !keeper_.playing());
+}
+
 void Records::finished(const Record& game)
 {
     const auto file = recordsFile();
@@ -101,7 +110,7 @@ void Records::placeKnown(int place)
 
 void Records::showPlace()
 {
-    if (boxOpen_ || place_ == 0 || keeper_.playing())
+    if (boxOpen_ || helpShown_ || place_ == 0 || keeper_.playing())
         return;
     if (!line_)
         line_ = new RecordLine(window_);

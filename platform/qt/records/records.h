@@ -27,7 +27,8 @@ class RecordLine;
 // The records as the player meets them. Each game that ends with the rules'
 // own box is kept as it ends; once the box is closed, a game that took a
 // place in its speed's ten best says so in the scene's free space until the
-// next START. The context menu opens the Records window.
+// next START (the help page, which lies over the scene, hides it meanwhile).
+// The context menu opens the Records window.
 //
 // Nothing is read at start-up: the file is read when the Records window
 // opens, and after a game, away from the window's thread, so that a large or
@@ -42,6 +43,7 @@ public:
     void ticking() override;
     void boxOpened(std::string_view prompt, std::string_view title) override;
     void boxClosed() override;
+    void visibilitySet(Element element, bool visible) override;
 
     void openWindow();
 
@@ -64,6 +66,7 @@ private:
     int game_ = 0;           // counts games, so that a late reading of an earlier one is dropped
     int place_ = 0;          // of the last game, once known
     bool boxOpen_ = false;
+    bool helpShown_ = false;
     bool toldOfFile_ = false;
     QPointer<QWidget> shown_;  // the Records window, while open
 };
