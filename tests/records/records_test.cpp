@@ -43,8 +43,8 @@ TEST(Record, linesThatAreNoGameAreRefused)
         "date=2026-12-13T22:00:45Z speed=100 score=3 time=0.00",
         "date=2026-12-13T22:00:45Z speed=100 score=3 time=12.34",       // not whole ticks
         "date=2026-12-13T22:00:45Z speed=100 score=3 time=12.3",
-        "date=2026-12-13T22:00:45Z speed=55 score=3 time=12.35",        // no such speed
-        "date=2026-12-13T22:00:45Z speed=40 score=3 time=12.35",
+        "date=2026-12-13T22:00:45Z speed=19 score=3 time=12.35",        // no such speed
+        "date=2026-12-13T22:00:45Z speed=101 score=3 time=12.35",
         "date=2026-13-13T22:00:45Z speed=100 score=3 time=12.35",       // month 13
         "date=2026-02-29T22:00:45Z speed=100 score=3 time=12.35",       // no leap year
         "date=2026-12-13T24:00:00Z speed=100 score=3 time=12.35",
@@ -99,7 +99,10 @@ TEST(BestGames, keepsTheTenBestOfEachSpeedApart)
     EXPECT_EQ(best.of(100).size(), BestGames::kept);
     EXPECT_EQ(best.of(50).size(), 1u);
     EXPECT_TRUE(best.of(60).empty());
-    EXPECT_TRUE(best.of(55).empty());
+    EXPECT_TRUE(best.of(19).empty());
+    // A speed between the menu's steps (--speed 75) is a speed of its own.
+    EXPECT_EQ(best.add({someDay, 75, 0, 9}), 1);
+    EXPECT_EQ(best.played(), (std::vector<int>{100, 75, 50}));
     // A game equal to the tenth does not take its place.
     EXPECT_EQ(best.add(best.of(100).back()), 0);
     EXPECT_EQ(best.add({someDay, 100, 1, 1}), 10);

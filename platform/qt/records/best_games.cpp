@@ -9,7 +9,7 @@ namespace moko::records {
 
 namespace {
 
-std::size_t tableOf(int speed) { return static_cast<std::size_t>((BestGames::speeds.front() - speed) / 10); }
+std::size_t tableOf(int speed) { return static_cast<std::size_t>(fastestSpeed - speed); }
 
 }  // namespace
 
@@ -42,6 +42,15 @@ std::span<const Record> BestGames::of(int speed) const
     if (!offeredSpeed(speed))
         return {};
     return tables_[tableOf(speed)];
+}
+
+std::vector<int> BestGames::played() const
+{
+    std::vector<int> speeds;
+    for (int speed = fastestSpeed; speed >= slowestSpeed; --speed)
+        if (!tables_[tableOf(speed)].empty())
+            speeds.push_back(speed);
+    return speeds;
 }
 
 bool BestGames::empty() const

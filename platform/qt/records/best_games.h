@@ -16,7 +16,6 @@ namespace moko::records {
 class BestGames {
 public:
     static constexpr std::size_t kept = 10;
-    static constexpr std::array<int, 6> speeds{100, 90, 80, 70, 60, 50};
 
     // Takes a game into its speed's table if it is among the ten best there.
     // Returns the place it took (1 is the best), or 0 when it did not enter.
@@ -29,9 +28,11 @@ public:
     std::span<const Record> of(int speed) const;
 
     bool empty() const;
+    // The speeds that have games, fastest first.
+    std::vector<int> played() const;
 
 private:
-    std::array<std::vector<Record>, speeds.size()> tables_;
+    std::array<std::vector<Record>, fastestSpeed - slowestSpeed + 1> tables_;
 };
 
 }  // namespace moko::records

@@ -122,7 +122,7 @@ std::optional<int> parseTicks(std::string_view text)
 
 }  // namespace
 
-bool offeredSpeed(int speed) { return speed >= 50 && speed <= 100 && speed % 10 == 0; }
+bool offeredSpeed(int speed) { return speed >= slowestSpeed && speed <= fastestSpeed; }
 
 std::string seconds(int ticks)
 {

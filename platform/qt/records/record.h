@@ -21,9 +21,12 @@ struct Record {
 };
 
 inline constexpr int winningScore = 10;
+// The game's clock runs at any whole percent from 20 to 100; each speed has its own table.
+inline constexpr int slowestSpeed = 20;
+inline constexpr int fastestSpeed = 100;
 inline constexpr int ticksPerClimb = 1001;  // the time runs out in a climb's 1001st tick
 
-// Whether the speed is one the game offers: 50 to 100 in steps of 10.
+// Whether the game runs at that speed.
 bool offeredSpeed(int speed);
 
 // The line a game is kept as, with its '\n', e.g.

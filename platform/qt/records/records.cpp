@@ -8,6 +8,7 @@
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
+#include "platform/qt/speed/game_speed.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +19,9 @@
 namespace moko::records {
 
 namespace {
+
+static_assert(GameSpeed::slowest == slowestSpeed && GameSpeed::fastest == fastestSpeed,
+              "every speed the game runs at has a table of its own");
 
 void sayOnStandardError(const QString& text) { files::sayOnStandardError(text.toLocal8Bit().toStdString()); }
 

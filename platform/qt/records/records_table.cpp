@@ -26,10 +26,9 @@ QString pathText(const std::filesystem::path& file)
 
 std::vector<int> shownSpeeds(const BestGames& best)
 {
-    std::vector<int> speeds;
-    for (const int speed : BestGames::speeds)
-        if (speed == BestGames::speeds.front() || !best.of(speed).empty())
-            speeds.push_back(speed);
+    std::vector<int> speeds = best.played();
+    if (speeds.empty() || speeds.front() != fastestSpeed)
+        speeds.insert(speeds.begin(), fastestSpeed);
     return speeds;
 }
 
@@ -52,10 +51,8 @@ QString printed(const BestGames& best)
     if (best.empty())
         return noGames() + u'\n';
     QString text;
-    for (const int speed : BestGames::speeds) {
+    for (const int speed : best.played()) {
         const auto games = best.of(speed);
-        if (games.empty())
-            continue;
         if (!text.isEmpty())
             text += u'\n';
         text += speedName(speed) + u'\n' + headings().join(u'\t') + u'\n';
