@@ -7,7 +7,7 @@
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/identity.h"
-#include "platform/qt/start_up/player_line.h"
+#include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QCommandLineOption>
