@@ -12,8 +12,8 @@
 # size the first start picks for the screen.
 
 work=$(mktemp -d)
-# A settings folder of the test's own.
-export XDG_CONFIG_HOME="$work/config"
+# Settings and data folders of the test's own.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 settings="$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
 # keep_zoom: the game starts as the test asks, whatever an earlier start kept.
 keep_zoom() {

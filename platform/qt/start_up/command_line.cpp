@@ -4,6 +4,7 @@
 #include "platform/qt/start_up/command_line.h"
 
 #include "platform/qt/files/files.h"
+#include "platform/qt/records/records_table.h"
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/translations/player_line.h"
@@ -79,12 +80,16 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
         QStringLiteral("no-sound"),
         say(QT_TRANSLATE_NOOP("CommandLine",
                               "Play without sound for this run (the window's menu switches it for every run).")));
+    const QCommandLineOption records(
+        QStringLiteral("records"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "Print the ten best games of each speed and exit.")));
     // -platform and the like are single words, so an error names them whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(speed);
     parser.addOption(noSound);
+    parser.addOption(records);
 
     const QString program = QString::fromUtf8(identity::name);
     if (!parser.parse(arguments)) {
@@ -115,6 +120,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
         print(program + QLatin1Char(' ') + QString::fromUtf8(identity::version) + QLatin1Char('\n'));
         return 0;
     }
+    if (parser.isSet(records)) return records::printRecords();
     if (parser.isSet(speed)) {
         const QString value = parser.value(speed);
         options.speed = GameSpeed::parse(value);

@@ -15,8 +15,9 @@ struct StartOptions {
     bool noSound = false;      // --no-sound
 };
 
-// The game answers --help and --version as other programs do, and takes
-// --speed and --no-sound for this run. Returns the exit status when the command line has
+// The game answers --help and --version as other programs do, prints its
+// records for --records, and takes --speed and --no-sound for this run.
+// Returns the exit status when the command line has
 // been answered (help or version printed, or an error reported in one line),
 // and nothing when the game should start, with `options` filled in. Needs no
 // display and no application object, so it runs before the window system is

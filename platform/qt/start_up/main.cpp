@@ -4,6 +4,7 @@
 #include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/controller/controllers.h"
 #include "platform/qt/sound/game_sound.h"
+#include "platform/qt/records/records.h"
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/after_first_paint.h"
 #include "platform/qt/start_up/command_line.h"
@@ -54,6 +55,9 @@ int main(int argc, char* argv[])
     // Nothing of the sound is loaded before the first START.
     moko::GameSound sound(window.pause(), menu, options.noSound);
     window.addListener(sound.cues());
+    // Reads nothing now: the records file is read after a game or when Records opens.
+    moko::records::Records records(window, menu, [&speed] { return speed.percent(); });
+    window.addListener(records);
     window.show();
     const moko::Controllers controllers(window, window.pause());
     // Once the window has been asked for, so that the window manager can frame

@@ -54,6 +54,10 @@ runs out win the game.</translation>
         <source>Play without sound for this run (the window&apos;s menu switches it for every run).</source>
         <translation>Play without sound for this run (the window&apos;s menu switches it for every run).</translation>
     </message>
+    <message>
+        <source>Print the ten best games of each speed and exit.</source>
+        <translation>Print the ten best games of each speed and exit.</translation>
+    </message>
 </context>
 <context>
     <name>Controllers</name>
@@ -127,6 +131,69 @@ runs out win the game.</translation>
     <message>
         <source>一時停止</source>
         <translation>Paused</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>記録…</source>
+        <translation>Records…</translation>
+    </message>
+    <message>
+        <source>速さ %1 %</source>
+        <translation>Speed %1 %</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。</source>
+        <translation>No games kept yet.</translation>
+    </message>
+    <message>
+        <source>新記録！</source>
+        <translation>New best!</translation>
+    </message>
+    <message>
+        <source>%1位！</source>
+        <translation>Place %1!</translation>
+    </message>
+    <message>
+        <source>%1 の records.txt が読めません (%2)。そのままにしてあります。</source>
+        <translation>records.txt in %1 cannot be read (%2); it is left as it is.</translation>
+    </message>
+    <message>
+        <source>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</source>
+        <translation>Lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</source>
+        <translation>This game&apos;s result could not be kept in records.txt in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</source>
+        <translation>This game&apos;s result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set).</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Records</translation>
     </message>
 </context>
 <context>

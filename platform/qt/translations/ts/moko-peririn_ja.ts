@@ -53,6 +53,10 @@ runs out win the game.</source>
         <source>Play without sound for this run (the window&apos;s menu switches it for every run).</source>
         <translation>この回だけ音を出さずに遊びます（毎回の設定はウィンドウのメニューで切り替えます）。</translation>
     </message>
+    <message>
+        <source>Print the ten best games of each speed and exit.</source>
+        <translation>速さごとに上位十ゲームの記録を表示して終了します。</translation>
+    </message>
 </context>
 <context>
     <name>Controllers</name>
@@ -126,6 +130,69 @@ runs out win the game.</source>
     <message>
         <source>一時停止</source>
         <translation>一時停止</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>記録…</source>
+        <translation>記録…</translation>
+    </message>
+    <message>
+        <source>速さ %1 %</source>
+        <translation>速さ %1 %</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。</source>
+        <translation>まだ記録がありません。</translation>
+    </message>
+    <message>
+        <source>新記録！</source>
+        <translation>新記録！</translation>
+    </message>
+    <message>
+        <source>%1位！</source>
+        <translation>%1位！</translation>
+    </message>
+    <message>
+        <source>%1 の records.txt が読めません (%2)。そのままにしてあります。</source>
+        <translation>%1 の records.txt が読めません (%2)。そのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</source>
+        <translation>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</source>
+        <translation>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</source>
+        <translation>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>記録</translation>
     </message>
 </context>
 <context>
