@@ -6,7 +6,6 @@
 #include "platform/qt/input/button.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/input/keyboard_focus.h"
-#include "platform/qt/input/keys.h"
 #include "platform/qt/text/painted_text.h"
 #include "platform/qt/drawing/panel.h"
 #include "platform/qt/message_box/game_box.h"
@@ -189,9 +188,13 @@ void GameWindow::paintEvent(QPaintEvent* event)
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
-    const std::int16_t code = virtualKeyCode(event->key(), event->modifiers());
-    const std::int16_t shift = shiftState(event->modifiers());
-    run([&] { form_.Form_KeyDown(code, shift); });
+    // A modifier alone, a shortcut or a media key is not the player's answer.
+    const std::optional<Answer> given = answer(event->key(), event->modifiers(), keys_);
+    if (!given) {
+        event->ignore();
+        return;
+    }
+    run([&] { form_.Form_KeyDown(given->keyCode, given->shift); });
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "game/form1.h"
 #include "platform/qt/clock/game_clock.h"
 #include "platform/qt/text/game_fonts.h"
+#include "platform/qt/input/answer_keys.h"
 #include "platform/qt/input/input_hold.h"
 #include "platform/qt/pause/pause.h"
 #include "platform/qt/text/text_layer.h"
@@ -58,6 +59,9 @@ public:
 
     // What a timer expiry does: one tick of the game.
     void tick();
+
+    // The player's keys: a key given to a direction is that arrow to the rules.
+    void setKeys(const KeyMap& keys) { keys_ = keys; }
 
     // Whether a slide is shown as it happens (on by default); tests switch it off.
     void setSlidePacing(bool on) { slidePacing_ = on; }
@@ -126,6 +130,7 @@ private:
     bool slidePacing_ = true;
     QElapsedTimer slideClock_;
     InputHold heldInput_;  // keys and clicks that come during a slide
+    KeyMap keys_;
     double slideDistance_ = 0;
     QRegion dirty_;  // of the window's own drawing, not painted yet
 
