@@ -26,16 +26,16 @@ private slots:
     }
     void init() { QFile::remove(GameSettings::path()); }
 
-    void aSpeedIsAWholeNumberFrom50To100_data()
+    void aSpeedIsAWholeNumberFrom20To100_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("percent");  // 0: refused
-        for (const char* good : {"50", "75", "100", "070"}) QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
-        for (const char* bad : {"0", "49", "101", "1000", "-50", "+50", "abc", "", "70.5", " 70", "70%", "0x50"}) {
+        for (const char* good : {"20", "50", "75", "100", "070"}) QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
+        for (const char* bad : {"0", "19", "101", "1000", "-50", "+50", "2", "abc", "", "70.5", " 70", "70%", "0x50"}) {
             QTest::newRow(bad) << QString::fromLatin1(bad) << 0;
         }
     }
-    void aSpeedIsAWholeNumberFrom50To100()
+    void aSpeedIsAWholeNumberFrom20To100()
     {
         QFETCH(QString, text);
         QFETCH(int, percent);
@@ -52,7 +52,8 @@ private slots:
         QTest::newRow("first start") << QVariant() << 0 << 100;
         QTest::newRow("kept") << QVariant(60) << 0 << 60;
         QTest::newRow("--speed over kept") << QVariant(60) << 80 << 80;
-        QTest::newRow("kept out of range") << QVariant(20) << 0 << 100;
+        QTest::newRow("kept slowest") << QVariant(20) << 0 << 20;
+        QTest::newRow("kept out of range") << QVariant(10) << 0 << 100;
         QTest::newRow("kept damaged") << QVariant(QStringLiteral("fast")) << 0 << 100;
     }
     void theSpeedAtStart()

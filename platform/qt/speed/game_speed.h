@@ -17,7 +17,7 @@ class GameClock;
 
 // How fast the game's clock goes, for players who need more time to answer
 // an arrow: from 100 % (the game as it was made, a tick every 50 ms) down to
-// 50 % (a tick every 100 ms). The rules and their counts of ticks stay the
+// 20 % (a tick every 250 ms), where the last climb's arrow stays up 500 ms. The rules and their counts of ticks stay the
 // same; the time label counts the game's seconds.
 //
 // The speed comes from --speed for one run, or else from the player's last
@@ -25,9 +25,9 @@ class GameClock;
 // speed other than 100 % shows in the window's title.
 class GameSpeed {
 public:
-    static constexpr int slowest = 50;
+    static constexpr int slowest = 20;
     static constexpr int fastest = 100;
-    static constexpr std::array<int, 6> offered{100, 90, 80, 70, 60, 50};
+    static constexpr std::array<int, 9> offered{100, 90, 80, 70, 60, 50, 40, 30, 20};
 
     // A speed as written on the command line: a whole number of percent, in range.
     static std::optional<int> parse(const QString& text);
