@@ -6,6 +6,7 @@
 #include "platform/qt/input/button.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/input/keyboard_focus.h"
+#include "platform/qt/input/player_presses.h"
 #include "platform/qt/text/painted_text.h"
 #include "platform/qt/drawing/panel.h"
 #include "platform/qt/message_box/game_box.h"
@@ -105,12 +106,17 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
         connect(static_cast<QPushButton*>(widget(button)), &QPushButton::clicked, this,
                 [this, handler] { run([this, handler] { (form_.*handler)(); }); });
     };
-    click(Element::start, &Form1::START_Click);
+    connect(static_cast<QPushButton*>(widget(Element::start)), &QPushButton::clicked, this, [this] {
+        run([this] {
+            tell([](GameEvents& listener) { listener.startClicked(); });
+            form_.START_Click();
+        });
+    });
     click(Element::aso, &Form1::aso_Click);
     click(Element::Command1, &Form1::Command1_Click);
 
     connect(&clock_, &GameClock::ticked, this, &GameWindow::tick);
-    watchForPause(*this, pause_, clock_);
+    watchForPause(*this, pause_, phase_);
     static_cast<Button*>(widget(Element::Command1))->setCancel(true);  // Escape on the help page
 
     setFonts(fonts);
@@ -143,7 +149,10 @@ void GameWindow::resizeEvent(QResizeEvent*)
 
 void GameWindow::tick()
 {
-    run([this] { form_.Timer1_Timer(); });
+    run([this] {
+        tell([](GameEvents& listener) { listener.ticking(); });
+        form_.Timer1_Timer();
+    });
 }
 
 // One handler at a time: an event that comes while one runs (a tick or a
@@ -194,7 +203,12 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    run([&] { form_.Form_KeyDown(given->keyCode, given->shift); });
+    run([&] {
+        const double before = form_.ypos;
+        form_.Form_KeyDown(given->keyCode, given->shift);
+        const bool climbed = form_.ypos < before;
+        tell([climbed](GameEvents& listener) { listener.keyJudged(climbed); });
+    });
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)
@@ -207,15 +221,18 @@ void GameWindow::closeEvent(QCloseEvent* event)
 void GameWindow::setVisible(Element element, bool visible)
 {
     if (QWidget* target = widget(element)) focus_->setVisible(target, visible);
+    tell([=](GameEvents& listener) { listener.visibilitySet(element, visible); });
 }
 
 void GameWindow::copyPicture(Element source, Element target)
 {
     PictureElement& to = picture(target);
     const QPixmap* shown = picture(source).picture;
-    if (to.picture == shown) return;
-    to.picture = shown;
-    dirty_ += scene_.zoom().toWindow(pictureRect(target));
+    if (to.picture != shown) {
+        to.picture = shown;
+        dirty_ += scene_.zoom().toWindow(pictureRect(target));
+    }
+    tell([=](GameEvents& listener) { listener.pictureCopied(source, target); });
 }
 
 void GameWindow::move(Element element, double left, double top)
@@ -260,6 +277,7 @@ void GameWindow::waitUntil(qint64 milliseconds)
 void GameWindow::setCaption(Element element, std::string_view caption)
 {
     if (element == Element::Label1) label_->setText(shownText(caption));
+    tell([=](GameEvents& listener) { listener.captionSet(element, caption); });
 }
 
 void GameWindow::setTextPosition(Element surface, double x, double y)
@@ -278,27 +296,47 @@ void GameWindow::writeLine(Element surface, std::string_view line)
     TextLayer& layer = onPanel ? panel_->text() : text_;
     // The window's own text is the score line.
     const QRect dirty = layer.write(shownText(line), onPanel ? fonts_.panel : fonts_.score);
-    if (dirty.isEmpty()) return;
-    if (onPanel) {
+    if (!dirty.isEmpty() && onPanel) {
         panel_->update(scene_.zoom().toPanel(dirty));
         describePaintedText(panel_, layer);
-    } else {
+    } else if (!dirty.isEmpty()) {
         dirty_ += scene_.zoom().toWindow(dirty);
         describePaintedText(this, layer);
     }
+    tell([=](GameEvents& listener) { listener.lineWritten(surface, line); });
 }
 
-void GameWindow::setTimerPeriod(int milliseconds) { clock_.setPeriod(milliseconds); }
+void GameWindow::setTimerPeriod(int milliseconds)
+{
+    clock_.setPeriod(milliseconds);
+    tell([=](GameEvents& listener) { listener.timerPeriodSet(milliseconds); });
+}
 
 void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {
     paintNow();
+    tell([=](GameEvents& listener) { listener.boxOpened(prompt, title); });
     showGameBox(this, qstring(prompt), qstring(title), closing_);
+    tell([](GameEvents& listener) { listener.boxClosed(); });
     if (closing_) throw WindowClosed{};
 }
 
 void GameWindow::reseed() { random_.reseed(); }
 
 double GameWindow::random() { return random_.next(); }
+
+bool GameWindow::active() const { return holdsActiveWindow(*this); }
+
+void GameWindow::pressArrow(Arrow arrow)
+{
+    static constexpr Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+    sendKey(*this, keys[static_cast<int>(arrow)]);
+}
+
+void GameWindow::pressFocused() { pressFocusedButton(*this); }
+
+void GameWindow::pressStart() { clickShown(widget(Element::start)); }
+
+void GameWindow::goBack() { clickShown(widget(Element::Command1)); }
 
 }  // namespace moko

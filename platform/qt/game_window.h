@@ -4,11 +4,14 @@
 #pragma once
 
 #include "game/form1.h"
+#include "platform/game_events.h"
 #include "platform/qt/clock/game_clock.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/input/answer_keys.h"
+#include "platform/qt/input/game_input.h"
 #include "platform/qt/input/input_hold.h"
 #include "platform/qt/pause/pause.h"
+#include "platform/qt/phase/game_phase.h"
 #include "platform/qt/text/text_layer.h"
 #include "platform/qt/zoom/zoomed_scene.h"
 #include "platform/random_source.h"
@@ -38,7 +41,7 @@ class Panel;
 // The game's window, built from the layout table. It paints the pictures and
 // the lines written on it, owns the real buttons, label and help panel, and
 // hands every click, key and timer tick to the game's handlers, one at a time.
-class GameWindow : public QWidget, private Surface {
+class GameWindow : public QWidget, public GameInput, private Surface {
     Q_OBJECT
 
 public:
@@ -62,6 +65,18 @@ public:
 
     // The player's keys: a key given to a direction is that arrow to the rules.
     void setKeys(const KeyMap& keys) { keys_ = keys; }
+
+    // Where the game is, worked out from what the rules do.
+    const GamePhase& phase() const override { return phase_; }
+    // Told of what the rules do, after the phase, in the order added.
+    void addListener(GameEvents& listener) { listeners_.push_back(&listener); }
+
+    // A controller's presses.
+    bool active() const override;
+    void pressArrow(Arrow arrow) override;
+    void pressFocused() override;
+    void pressStart() override;
+    void goBack() override;
 
     // Whether a slide is shown as it happens (on by default); tests switch it off.
     void setSlidePacing(bool on) { slidePacing_ = on; }
@@ -98,6 +113,10 @@ private:
     double random() override;
 
     template <typename Handler> void run(Handler handler);
+    template <typename Call> void tell(Call call)
+    {
+        for (GameEvents* listener : listeners_) call(*listener);
+    }
     void paceSlide(double distance);
     void waitUntil(qint64 milliseconds);
     void paintNow();
@@ -122,6 +141,8 @@ private:
     Pause pause_;
     GameClock clock_{pause_};
     RandomSource random_;
+    GamePhase phase_;
+    std::vector<GameEvents*> listeners_{&phase_};
 
     bool busy_ = false;          // a handler is running
     bool closing_ = false;       // the player closed the window inside a handler

@@ -17,10 +17,8 @@ GameClock::GameClock(Pause& pause, QObject* parent) : QObject(parent), pause_(pa
 
 void GameClock::setPeriod(int milliseconds)
 {
-    const bool was = wanted();
     period_ = std::max(milliseconds, 0);
     apply();
-    if (wanted() != was) emit wantedChanged(wanted());
 }
 
 void GameClock::setSpeed(int percent)

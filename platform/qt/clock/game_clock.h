@@ -36,17 +36,15 @@ public:
     void setSpeed(int percent);
     int speed() const { return speed_; }
 
-    // Whether the rules want ticks (a game is on), paused or not.
-    bool wanted() const { return period_ > 0; }
     const QTimer& timer() const { return timer_; }
 
 signals:
     void ticked();
-    // The rules start (true) or stop (false) asking for ticks.
-    void wantedChanged(bool wanted);
 
 private:
     void apply();
+    // Whether the rules want ticks (a game is on), paused or not.
+    bool wanted() const { return period_ > 0; }
 
     Pause& pause_;
     QTimer timer_;

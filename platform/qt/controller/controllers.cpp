@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/controller/controllers.h"
 
-#include "platform/qt/controller/sdl_library.h"
+#include "platform/qt/sdl/sdl_library.h"
 #include "platform/qt/controller/stick_axis.h"
-#include "platform/qt/game_window.h"
+#include "platform/qt/input/game_input.h"
 #include "platform/qt/input/input_hold.h"
 #include "platform/qt/pause/pause.h"
 
@@ -43,8 +43,8 @@ struct Controllers::OpenPad {
     StickAxis x, y;
 };
 
-Controllers::Controllers(GameWindow& window, Pause& pause, InputFolders folders)
-    : window_(window), pause_(pause), watch_(std::move(folders))
+Controllers::Controllers(GameInput& game, Pause& pause, InputFolders folders)
+    : game_(game), pause_(pause), watch_(std::move(folders))
 {
     poll_.setTimerType(Qt::PreciseTimer);
     poll_.setInterval(pollMilliseconds);
@@ -101,10 +101,10 @@ void Controllers::poll()
 {
     SDL_Event event;
     while (sdl_->PollEvent(&event)) handle(event);
-    while (!waiting_.empty() && !InputHold::anyHolding() && windowActive()) {
+    while (!waiting_.empty() && !InputHold::anyHolding() && game_.active()) {
         const PadPress next = waiting_.front();
         waiting_.pop_front();
-        deliver(next, window_);
+        deliver(next, game_);
     }
     if (open_.empty() && looking_.hasExpired(lookMilliseconds)) poll_.stop();
 }
@@ -155,7 +155,7 @@ void Controllers::handle(const SDL_Event& event)
 // reads the controller whichever window the player looks at.
 void Controllers::press(PadPress press, int from)
 {
-    if (!windowActive()) return;
+    if (!game_.active()) return;
     inUse_ = from;
     // The player is back at the controls after pulling one out: this press
     // only ends the pause.
@@ -166,20 +166,15 @@ void Controllers::press(PadPress press, int from)
     if (InputHold::anyHolding() || !waiting_.empty()) {
         waiting_.push_back(press);
     } else {
-        deliver(press, window_);
+        deliver(press, game_);
     }
 }
 
-// The game's window or its message box.
-bool Controllers::windowActive() const
+// From START until the game's end box is closed.
+bool Controllers::inAGame() const
 {
-    for (const QWidget* active = QApplication::activeWindow(); active; active = active->parentWidget()) {
-        if (active == &window_) return true;
-    }
-    return false;
+    const Phase now = game_.phase().phase();
+    return now == Phase::Playing || now == Phase::EndBox;
 }
-
-// START is hidden from the moment a game starts until its GAME OVER box is closed.
-bool Controllers::inAGame() const { return window_.widget(Element::start)->isHidden(); }
 
 }  // namespace moko

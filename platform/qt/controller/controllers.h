@@ -17,7 +17,7 @@ union SDL_Event;
 
 namespace moko {
 
-class GameWindow;
+class GameInput;
 class Pause;
 struct SdlLibrary;
 
@@ -30,7 +30,7 @@ struct SdlLibrary;
 // the pause.
 class Controllers : public QObject {
 public:
-    Controllers(GameWindow& window, Pause& pause, InputFolders folders = {});
+    Controllers(GameInput& game, Pause& pause, InputFolders folders = {});
     ~Controllers() override;
 
     // Loads SDL at once, controller or not, and looks for controllers for a
@@ -51,10 +51,9 @@ private:
     void poll();
     void handle(const SDL_Event& event);
     void press(PadPress press, int from);
-    bool windowActive() const;
     bool inAGame() const;
 
-    GameWindow& window_;
+    GameInput& game_;
     Pause& pause_;
     PadWatch watch_;
     const SdlLibrary* sdl_ = nullptr;

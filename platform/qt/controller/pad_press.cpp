@@ -2,68 +2,24 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/controller/pad_press.h"
 
-#include "platform/qt/game_window.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMessageBox>
+#include "platform/qt/input/game_input.h"
 
 namespace moko {
 
-namespace {
-
-bool ofTheGame(const QWidget* widget, const GameWindow& window)
+void deliver(PadPress press, GameInput& game)
 {
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget == &window) return true;
-    }
-    return false;
-}
-
-// The arrow goes where the arrow key would: to the widget with the keyboard,
-// so the same code reaches the same handler, or nothing if a button keeps it.
-void arrow(Qt::Key key, GameWindow& window)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* target = ofTheGame(focus, window) ? focus : &window;
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &up);
-}
-
-void click(QWidget* widget)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isVisible()) button->click();
-}
-
-void south(GameWindow& window)
-{
-    if (auto* box = window.findChild<QMessageBox*>(); box && box->isVisible()) {
-        click(box->button(QMessageBox::Ok));
-        return;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (ofTheGame(focus, window)) click(focus);
-}
-
-}  // namespace
-
-void deliver(PadPress press, GameWindow& window)
-{
-    const bool helpOpen = window.widget(Element::Picture1)->isVisible();
+    const bool onHelp = game.phase().phase() == Phase::Help;
     switch (press) {
-    case PadPress::Left: return arrow(Qt::Key_Left, window);
-    case PadPress::Up: return arrow(Qt::Key_Up, window);
-    case PadPress::Right: return arrow(Qt::Key_Right, window);
-    case PadPress::Down: return arrow(Qt::Key_Down, window);
-    case PadPress::South: return south(window);
+    case PadPress::Left: return game.pressArrow(GameInput::Arrow::Left);
+    case PadPress::Up: return game.pressArrow(GameInput::Arrow::Up);
+    case PadPress::Right: return game.pressArrow(GameInput::Arrow::Right);
+    case PadPress::Down: return game.pressArrow(GameInput::Arrow::Down);
+    case PadPress::South: return game.pressFocused();
     case PadPress::Start:
-        if (!helpOpen) click(window.widget(Element::start));
+        if (!onHelp) game.pressStart();
         return;
     case PadPress::East:
-        if (helpOpen) click(window.widget(Element::Command1));
+        if (onHelp) game.goBack();
         return;
     }
 }

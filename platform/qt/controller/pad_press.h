@@ -4,16 +4,17 @@
 
 namespace moko {
 
-class GameWindow;
+class GameInput;
 
 // What a controller's buttons mean to the game: the four arrows, and the
 // buttons of the window that a player would otherwise press with the mouse.
 enum class PadPress { Left, Up, Right, Down, South, Start, East };
 
-// Does what `press` means in the window's present state: an arrow reaches
-// the rules as the arrow key does; South presses the button that holds the
-// keyboard, or the OK of an open message box; Start presses START on the
-// title; East goes back from the help page. Elsewhere a button does nothing.
-void deliver(PadPress press, GameWindow& window);
+// Does what `press` means in the game's present phase: an arrow reaches the
+// rules as the arrow key does; South presses the button that holds the
+// keyboard, or the OK of an open message box; Start presses START away from
+// the help page; East goes back from the help page. Elsewhere a button does
+// nothing.
+void deliver(PadPress press, GameInput& game);
 
 }  // namespace moko

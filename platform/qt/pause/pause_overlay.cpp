@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/pause/pause_overlay.h"
 
-#include "platform/qt/clock/game_clock.h"
 #include "platform/qt/pause/away_watch.h"
 #include "platform/qt/pause/pause.h"
+#include "platform/qt/phase/game_phase.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,15 +13,15 @@
 
 namespace moko {
 
-PauseOverlay::PauseOverlay(QWidget& window, Pause& pause, const GameClock& clock)
-    : QWidget(&window), window_(window), pause_(pause), clock_(clock)
+PauseOverlay::PauseOverlay(QWidget& window, Pause& pause, const GamePhase& phase)
+    : QWidget(&window), window_(window), pause_(pause), phase_(phase)
 {
     setObjectName(QStringLiteral("pause"));
     setAccessibleName(word());
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(&pause_, &Pause::changed, this, &PauseOverlay::showWhenPaused);
-    connect(&clock_, &GameClock::wantedChanged, this, &PauseOverlay::showWhenPaused);
+    connect(&phase_, &GamePhase::changed, this, &PauseOverlay::showWhenPaused);
     // It follows the window's size (and takes its keys) through the window's events.
     window_.installEventFilter(this);
 }
@@ -30,7 +30,8 @@ QString PauseOverlay::word() { return QCoreApplication::translate("Pause", "ä¸€æ
 
 void PauseOverlay::showWhenPaused()
 {
-    const bool show = pause_.held() && clock_.wanted();
+    const Phase now = phase_.phase();
+    const bool show = pause_.held() && (now == Phase::Playing || now == Phase::EndBox);
     if (show == isVisible()) return;
     if (show) {
         setGeometry(window_.rect());
@@ -68,10 +69,10 @@ void PauseOverlay::paintEvent(QPaintEvent*)
     painter.drawText(rect(), Qt::AlignCenter, word());
 }
 
-void watchForPause(QWidget& window, Pause& pause, const GameClock& clock)
+void watchForPause(QWidget& window, Pause& pause, const GamePhase& phase)
 {
     new AwayWatch(window, pause);
-    new PauseOverlay(window, pause, clock);
+    new PauseOverlay(window, pause, phase);
 }
 
 }  // namespace moko

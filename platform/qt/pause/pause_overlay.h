@@ -6,12 +6,13 @@
 
 namespace moko {
 
-class GameClock;
+class GamePhase;
 class Pause;
 
 // What a paused game looks like: the whole window dimmed, with one word in
-// the middle. It shows only while a game is on and the pause is held; at the
-// title there is no clock to stop and nothing to show. It lies over the
+// the middle. It shows only while a game is on (or its end box) and the pause
+// is held; at the title and on the help page there is no clock to stop and
+// nothing to show. It lies over the
 // scene and changes none of the game's elements, so that the game goes on
 // exactly as it stood.
 //
@@ -21,7 +22,7 @@ class Pause;
 // when the window is the active one again).
 class PauseOverlay : public QWidget {
 public:
-    PauseOverlay(QWidget& window, Pause& pause, const GameClock& clock);
+    PauseOverlay(QWidget& window, Pause& pause, const GamePhase& phase);
 
     static QString word();
 
@@ -36,11 +37,11 @@ private:
 
     QWidget& window_;
     Pause& pause_;
-    const GameClock& clock_;
+    const GamePhase& phase_;
 };
 
 // The pause as the player meets it: held when the player is away, shown over
 // the window.
-void watchForPause(QWidget& window, Pause& pause, const GameClock& clock);
+void watchForPause(QWidget& window, Pause& pause, const GamePhase& phase);
 
 }  // namespace moko

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/controller/sdl_library.h"
+#include "platform/qt/sdl/sdl_library.h"
 
 #include <dlfcn.h>
 
