@@ -3,6 +3,7 @@
 #include "platform/qt/keys/keys_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,9 +30,9 @@ QString shownName(Key key)
 KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), map_(map)
 {
     setObjectName(QStringLiteral("keys"));
-    setWindowTitle(tr("キー"));
+    setWindowTitle(QCoreApplication::translate("KeysWindow", "キー"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(tr("矢印キーのほかに、向きごとにもう一つキーを選べます。\n"
+    auto* intro = new QLabel(QCoreApplication::translate("KeysWindow", "矢印キーのほかに、向きごとにもう一つキーを選べます。\n"
                                 "ボタンを押してから、使うキーを押してください。"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -63,9 +64,9 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
     };
     readyButton(QStringLiteral("W A S D"), [this] { choose(Layout::Wasd); });
     readyButton(QStringLiteral("H J K L"), [this] { choose(Layout::Hjkl); });
-    readyButton(tr("テンキー 8 4 6 2"), [this] { choose(Layout::NumberPad); });
+    readyButton(QCoreApplication::translate("KeysWindow", "テンキー 8 4 6 2"), [this] { choose(Layout::NumberPad); });
     layout->addLayout(ready);
-    auto* alone = new QPushButton(tr("矢印キーだけにする"));
+    auto* alone = new QPushButton(QCoreApplication::translate("KeysWindow", "矢印キーだけにする"));
     alone->setAutoDefault(false);
     connect(alone, &QPushButton::clicked, this, &KeysWindow::arrowsAlone);
     layout->addWidget(alone);
@@ -83,10 +84,10 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
 QString KeysWindow::directionName(Direction direction)
 {
     switch (direction) {
-    case Direction::Left: return tr("左 ←");
-    case Direction::Up: return tr("上 ↑");
-    case Direction::Right: return tr("右 →");
-    case Direction::Down: return tr("下 ↓");
+    case Direction::Left: return QCoreApplication::translate("KeysWindow", "左 ←");
+    case Direction::Up: return QCoreApplication::translate("KeysWindow", "上 ↑");
+    case Direction::Right: return QCoreApplication::translate("KeysWindow", "右 →");
+    case Direction::Down: return QCoreApplication::translate("KeysWindow", "下 ↓");
     }
     return {};
 }
@@ -112,9 +113,9 @@ void KeysWindow::showMap()
         QPushButton* button = keyButtons_[index(direction)];
         const std::optional<Key> extra = map_.extra(direction);
         if (capturing_ == direction) {
-            button->setText(tr("キーを押してください (Esc で取り消し)"));
+            button->setText(QCoreApplication::translate("KeysWindow", "キーを押してください (Esc で取り消し)"));
         } else {
-            button->setText(extra ? shownName(*extra) : tr("なし"));
+            button->setText(extra ? shownName(*extra) : QCoreApplication::translate("KeysWindow", "なし"));
         }
     }
 }
@@ -130,14 +131,14 @@ void KeysWindow::take(int key, Qt::KeyboardModifiers modifiers)
     }
     switch (*refused) {
     case KeyMap::Refusal::Modifier:
-        said_->setText(tr("Shift、Ctrl、Alt などの修飾キーや、それを押しながらのキーは使えません。"));
+        said_->setText(QCoreApplication::translate("KeysWindow", "Shift、Ctrl、Alt などの修飾キーや、それを押しながらのキーは使えません。"));
         break;
     case KeyMap::Refusal::NotAnAnswer:
-        said_->setText(tr("そのキーはゲームに届きません。"));
+        said_->setText(QCoreApplication::translate("KeysWindow", "そのキーはゲームに届きません。"));
         break;
     case KeyMap::Refusal::Taken: {
         const Key pressed = keyOf(key, modifiers);
-        said_->setText(tr("%1 はもう「%2」のキーです。").arg(shownName(pressed), directionName(*map_.owner(pressed, direction))));
+        said_->setText(QCoreApplication::translate("KeysWindow", "%1 はもう「%2」のキーです。").arg(shownName(pressed), directionName(*map_.owner(pressed, direction))));
         break;
     }
     }
