@@ -38,6 +38,7 @@ constexpr int sceneWidth = 261, sceneHeight = 275;
 constexpr int indicatorX = 208, indicatorY = 160, side = 32;  // houkou, in the scene's pixels
 constexpr int pigX = 104, pigTop = 30, pigBottom = 232;        // the pig's column, foot to past the top
 constexpr int pollMs = 5;
+constexpr int pressAhead = 25;  // ms before a press, when looking stops
 constexpr int pigEvery = 10;  // looks: the slide down lasts half a second
 
 struct Scene {
@@ -155,6 +156,16 @@ int main(int argc, char* argv[])
     int climbs = 0;
     long looks = 0;
     for (;;) {
+        // A look takes a while on a busy machine: close to the press, the
+        // player stops looking and presses on time.
+        if (pressing >= 0 && due - clock.elapsed() <= pressAhead) {
+            while (clock.elapsed() < due) QThread::usleep(200);
+            keyboard.press(static_cast<std::size_t>(pressing));
+            std::printf("key %s %lld %lld\n", names[static_cast<std::size_t>(pressing)],
+                        static_cast<long long>(clock.elapsed()), static_cast<long long>(wait + clock.elapsed() - due));
+            std::fflush(stdout);
+            pressing = -1;
+        }
         const QImage indicator = grab(scene, indicatorX, indicatorY, side, side);
         std::optional<std::size_t> now;
         for (std::size_t i = 0; i < arrows.size(); ++i) {
@@ -167,13 +178,6 @@ int main(int argc, char* argv[])
             pressing = static_cast<int>(*now);
             due = seen + reaction(random);
             wait = due - seen;
-        }
-        if (pressing >= 0 && clock.elapsed() >= due) {
-            keyboard.press(static_cast<std::size_t>(pressing));
-            std::printf("key %s %lld %lld\n", names[static_cast<std::size_t>(pressing)], static_cast<long long>(clock.elapsed()),
-                        static_cast<long long>(wait + clock.elapsed() - due));
-            std::fflush(stdout);
-            pressing = -1;
         }
         shown = now;
         if (++looks % pigEvery != 0) {

@@ -77,6 +77,7 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
     layout->addWidget(buttons);
 
     showMap();
+    keyButtons_[0]->setFocus();
     // The key to use reaches the window whichever of its buttons holds the keyboard.
     qApp->installEventFilter(this);
 }
