@@ -91,6 +91,13 @@ std::optional<int> GameSettings::speed() const
 
 void GameSettings::setSpeed(int percent) { write(speedKey, percent); }
 
+QString GameSettings::key(const QString& direction) const
+{
+    return read(QStringLiteral("keys/") + direction).toString();
+}
+
+void GameSettings::setKey(const QString& direction, const QString& name) { write(QStringLiteral("keys/") + direction, name); }
+
 QString GameSettings::path() { return open().fileName(); }
 
 }  // namespace moko

@@ -36,6 +36,11 @@ public:
     std::optional<int> speed() const;
     void setSpeed(int percent);
 
+    // The player's extra key for a direction ("left", "up", "right",
+    // "down"), by Qt's name for it; empty for none.
+    QString key(const QString& direction) const;
+    void setKey(const QString& direction, const QString& name);
+
     // The file the values are kept in.
     static QString path();
 };

@@ -11,6 +11,7 @@
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/keys/key_choice.h"
+#include "platform/qt/keys/kept_keys.h"
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/standard_streams.h"
@@ -52,8 +53,11 @@ int main(int argc, char* argv[])
     moko::WindowSize size(window);
     size.addTo(menu);
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
-    const moko::KeyChoice keys(window, window.pause(), menu, moko::KeyMap(),
-                               [&window](const moko::KeyMap& chosen) { window.setKeys(chosen); });
+    const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(), [&window](const moko::KeyMap& chosen) {
+        window.setKeys(chosen);
+        moko::keepKeys(chosen);
+    });
+    window.setKeys(keys.map());
     window.show();
     const moko::Controllers controllers(window, window.pause());
     // Once the window has been asked for, so that the window manager can frame
