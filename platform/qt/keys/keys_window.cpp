@@ -19,6 +19,8 @@ namespace {
 
 std::size_t index(Direction direction) { return static_cast<std::size_t>(direction); }
 
+QString pressAKey() { return QCoreApplication::translate("KeysWindow", "キーを押してください (Esc で取り消し)"); }
+
 QString shownName(Key key)
 {
     const Qt::KeyboardModifiers pad = key.keypad ? Qt::KeypadModifier : Qt::NoModifier;
@@ -42,6 +44,8 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
         const int row = static_cast<int>(index(direction));
         grid->addWidget(new QLabel(directionName(direction)), row, 0);
         auto* button = new QPushButton;
+        // Wide enough for its request to press a key, so that the window does not jump.
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(pressAKey()) + 2 * button->fontMetrics().height());
         button->setObjectName(QStringLiteral("key%1").arg(row));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, direction] { capture(direction); });
@@ -114,7 +118,7 @@ void KeysWindow::showMap()
         QPushButton* button = keyButtons_[index(direction)];
         const std::optional<Key> extra = map_.extra(direction);
         if (capturing_ == direction) {
-            button->setText(QCoreApplication::translate("KeysWindow", "キーを押してください (Esc で取り消し)"));
+            button->setText(pressAKey());
         } else {
             button->setText(extra ? shownName(*extra) : QCoreApplication::translate("KeysWindow", "なし"));
         }
