@@ -34,8 +34,9 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
     setObjectName(QStringLiteral("keys"));
     setWindowTitle(QCoreApplication::translate("KeysWindow", "キー"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QCoreApplication::translate("KeysWindow", "矢印キーのほかに、向きごとにもう一つキーを選べます。\n"
-                                "ボタンを押してから、使うキーを押してください。"));
+    auto* intro = new QLabel(QCoreApplication::translate("KeysWindow",
+                                                         "矢印キーのほかに、向きごとにもう一つキーを選べます。\n"
+                                                         "ボタンを押してから、使うキーを押してください。"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -45,7 +46,8 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
         grid->addWidget(new QLabel(directionName(direction)), row, 0);
         auto* button = new QPushButton;
         // Wide enough for its request to press a key, so that the window does not jump.
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(pressAKey()) + 2 * button->fontMetrics().height());
+        const QFontMetrics metrics = button->fontMetrics();
+        button->setMinimumWidth(metrics.horizontalAdvance(pressAKey()) + 2 * metrics.height());
         button->setObjectName(QStringLiteral("key%1").arg(row));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, direction] { capture(direction); });
@@ -143,7 +145,9 @@ void KeysWindow::take(int key, Qt::KeyboardModifiers modifiers)
         break;
     case KeyMap::Refusal::Taken: {
         const Key pressed = keyOf(key, modifiers);
-        said_->setText(QCoreApplication::translate("KeysWindow", "%1 はもう「%2」のキーです。").arg(shownName(pressed), directionName(*map_.owner(pressed, direction))));
+        const Direction owner = *map_.owner(pressed, direction);
+        said_->setText(QCoreApplication::translate("KeysWindow", "%1 はもう「%2」のキーです。")
+                           .arg(shownName(pressed), directionName(owner)));
         break;
     }
     }
