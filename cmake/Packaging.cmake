@@ -4,7 +4,7 @@
 # The Debian package: `cpack -G DEB` in the build folder (or
 # `cpack --preset default`) makes moko-peririn_VERSION_ARCH.deb from the
 # install rules, with the game in /usr/games.
-set(MOKO_MAINTAINER "The moko-peririn developers <moko-peririn@example.org>"
+set(MOKO_MAINTAINER "The moko-peririn developers <mokoperirin@users.noreply.github.com>"
   CACHE STRING "The package's maintainer, with an e-mail address")
 
 set(CPACK_GENERATOR DEB)

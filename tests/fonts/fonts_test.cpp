@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -48,7 +49,7 @@ void facesLanguagesAndZooms()
     QTest::addColumn<int>("zoom");
     for (const QString& face : GameFonts::listedFaces()) {
         for (const QString& language : moko::gameLanguage::spoken()) {
-            for (int zoom : {1, 2, 3, 4}) {
+            for (int zoom : {1, 2, 3, 4, 5, 7}) {
                 QTest::addRow("%s %s at %d", qPrintable(face), qPrintable(language), zoom) << face << language << zoom;
             }
         }
@@ -131,9 +132,12 @@ private slots:
         QVERIFY(fitsAtZoom(score));
 
         auto* label = qobject_cast<QLabel*>(window.widget(Element::Label1));
+        const int indent = std::max(0, label->indent());
         for (const auto& caption : texts.labelCaptions) {
-            QVERIFY2(label->fontMetrics().horizontalAdvance(caption.text) <= label->width(), qPrintable(caption.text));
-            QVERIFY2(label->rect().contains(ink(caption.text, label->font(), QPointF())), qPrintable(caption.text));
+            QVERIFY2(indent + label->fontMetrics().horizontalAdvance(caption.text) <= label->width(),
+                     qPrintable(caption.text));
+            QVERIFY2(label->rect().contains(ink(caption.text, label->font(), QPointF(indent, 0))),
+                     qPrintable(caption.text));
         }
 
         for (Element element : {Element::start, Element::aso, Element::Command1}) {
@@ -162,6 +166,47 @@ private slots:
         const int labelCaps = QFontMetrics(fonts.label).capHeight();
         QVERIFY2(scoreCaps * 5 >= labelCaps * 4,
                  qPrintable(QStringLiteral("capitals %1 px against %2 px").arg(scoreCaps).arg(labelCaps)));
+    }
+
+    // The label and the score line are as bold at every zoom, the largest
+    // too: a face with no bold of its own is emboldened at every size.
+    void theBoldHoldsAtEveryZoom_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("zoom");
+        for (const QString& face : GameFonts::listedFaces()) {
+            for (int zoom : {1, 4, 5, 7}) QTest::addRow("%s at %d", qPrintable(face), zoom) << face << zoom;
+        }
+    }
+    void theBoldHoldsAtEveryZoom()
+    {
+        QFETCH(QString, face);
+        QFETCH(int, zoom);
+        if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
+        const GameFonts fonts = GameFonts::resolve({face}, moko::gameTexts()).atZoom(zoom);
+        const auto inkOf = [](QFont font, const QString& text) {
+            const QFontMetrics metrics(font);
+            QImage image(metrics.horizontalAdvance(text) + metrics.height(), metrics.height() * 2, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(metrics.height() / 2, metrics.height()), text);
+            painter.end();
+            qint64 ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+            }
+            return ink;
+        };
+        for (const auto& [font, text] : {std::pair{fonts.label, QStringLiteral("残り 50")},
+                                         std::pair{fonts.score, QStringLiteral("SCORE 10")}}) {
+            QFont regular = font;
+            regular.setBold(false);
+            const double ratio = double(inkOf(font, text)) / double(inkOf(regular, text));
+            QVERIFY2(ratio > 1.2, qPrintable(QStringLiteral("%1 at %2 px: %3 times the ink of regular")
+                                                 .arg(text).arg(font.pixelSize()).arg(ratio)));
+        }
     }
 
     void aFaceIsUsedOnlyWithTheGlyphs_data()

@@ -22,9 +22,12 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 [ -f "$prefix/share/icons/hicolor/48x48/apps/$(key Icon).png" ] || fail "Icon=$(key Icon) is not an installed icon"
 [ "$(key StartupWMClass)" = moko-peririn ] || fail "StartupWMClass=$(key StartupWMClass), the window's class is moko-peririn"
 [ "$(key Categories)" = "Game;ArcadeGame;" ] || fail "Categories=$(key Categories)"
-for field in 'Name\[en\]' GenericName Comment Keywords; do
+# Every text in the languages the game speaks: English for any desktop, and
+# the game's own Japanese for a Japanese one.
+for field in Name GenericName Comment Keywords; do
     [ -n "$(key "$field")" ] || fail "no $field"
+    [ -n "$(key "$field\\[ja\\]")" ] || fail "no $field[ja]"
 done
-# The plain name is the Japanese title.
-[ "$(key Name)" = "もこ-ぺりりん" ] || fail "Name=$(key Name)"
+[ "$(key Name)" = "Moko-Peririn" ] || fail "Name=$(key Name), not the English-readable name"
+[ "$(key 'Name\[ja\]')" = "もこ-ぺりりん" ] || fail "Name[ja]=$(key 'Name\[ja\]')"
 exit $failed

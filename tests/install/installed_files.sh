@@ -17,6 +17,8 @@ share/doc/moko-peririn/changelog.gz
 share/doc/moko-peririn/copyright
 share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/16x16/apps/$id.png
+share/icons/hicolor/22x22/apps/$id.png
+share/icons/hicolor/24x24/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png

@@ -25,8 +25,9 @@ private slots:
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("drawn");
-        // The larger drawing wherever it fits a whole number of times.
-        const std::pair<int, int> sizes[] = {{16, 16}, {32, 32}, {48, 16}, {64, 32}, {128, 32}, {256, 32}};
+        // Drawn at each size up to 64; the larger ones the 64 enlarged.
+        const std::pair<int, int> sizes[] = {{16, 16}, {22, 22}, {24, 24},  {32, 32},
+                                             {48, 48}, {64, 64}, {128, 64}, {256, 64}};
         for (auto [size, drawn] : sizes) QTest::addRow("%dx%d", size, size) << size << drawn;
     }
 
@@ -62,12 +63,11 @@ private slots:
     }
 
     // The drawings themselves: the face on transparency, with neither the
-    // sprite's cyan background nor half-transparent edges.
+    // sprite's cyan background nor half-transparent edges, each drawn anew.
     void drawnPictures_data()
     {
         QTest::addColumn<int>("drawn");
-        QTest::addRow("16") << 16;
-        QTest::addRow("32") << 32;
+        for (int drawn : {16, 22, 24, 32, 48, 64}) QTest::addRow("%d", drawn) << drawn;
     }
 
     void drawnPictures()
@@ -90,6 +90,17 @@ private slots:
             QCOMPARE(qAlpha(drawing.pixel(corner)), 0);
         // A face, not a speck: at least half the square is the pig.
         QVERIFY2(opaque * 2 >= drawn * drawn, qPrintable(QString::number(opaque)));
+        // Drawn at its size, not a smaller drawing enlarged: for every block
+        // size that divides it, some block holds more than one colour.
+        for (int block = 2; block <= drawn / 8; ++block) {
+            if (drawn % block != 0) continue;
+            bool blocky = true;
+            for (int y = 0; y < drawn && blocky; ++y) {
+                for (int x = 0; x < drawn && blocky; ++x)
+                    blocky = drawing.pixel(x, y) == drawing.pixel(x - x % block, y - y % block);
+            }
+            QVERIFY2(!blocky, qPrintable(QStringLiteral("a %1 pixel drawing enlarged").arg(drawn / block)));
+        }
     }
 };
 

@@ -33,7 +33,7 @@ echo "$class"
 
 sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | grep -o '[0-9]* x [0-9]*' | tr '\n' ',')
 echo "icon sizes: $sizes"
-[ "$sizes" = "16 x 16,32 x 32,48 x 48,64 x 64," ] || { echo "not the window's four icon sizes"; failed=1; }
+[ "$sizes" = "16 x 16,22 x 22,24 x 24,32 x 32,48 x 48,64 x 64," ] || { echo "not the window's six icon sizes"; failed=1; }
 # The first icon's first pixel (after its width and height), a corner: clear.
 corner=$(xprop -len 64 -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')
 [ "$corner" = 0 ] || { echo "the icon's corner is $corner, not transparent"; failed=1; }

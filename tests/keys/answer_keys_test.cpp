@@ -150,30 +150,13 @@ private slots:
         QCOMPARE(map, KeyMap());
     }
 
-    // Kept by Qt's names; a name that is no single plain key is none.
-    void keyNames_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("known");
-        for (const char* name : {"W", "Num+8", "Space", "F5", ";"}) QTest::newRow(name) << QString::fromLatin1(name) << true;
-        for (const char* name : {"", "Ctrl+W", "W, S", "Nothing", "Shift+Num+8"}) QTest::newRow(name) << QString::fromLatin1(name) << false;
-    }
-    void keyNames()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, known);
-        const std::optional<Key> key = moko::keyNamed(name);
-        QCOMPARE(key.has_value(), known);
-        if (key) QCOMPARE(moko::keyName(*key), name);
-    }
-
     void aKeptKeyThatWouldBeRefusedIsLeftOut()
     {
         KeyMap map;
-        map.giveKept(Direction::Up, moko::keyNamed(QStringLiteral("W")));
-        map.giveKept(Direction::Down, moko::keyNamed(QStringLiteral("W")));
-        map.giveKept(Direction::Left, moko::keyNamed(QStringLiteral("Right")));
-        map.giveKept(Direction::Right, moko::keyNamed(QStringLiteral("VolumeUp")));
+        map.giveKept(Direction::Up, Key{Qt::Key_W});
+        map.giveKept(Direction::Down, Key{Qt::Key_W});
+        map.giveKept(Direction::Left, Key{Qt::Key_Right});
+        map.giveKept(Direction::Right, Key{Qt::Key_VolumeUp});
         KeyMap expected;
         expected.give(Direction::Up, Qt::Key_W, {});
         QCOMPARE(map, expected);

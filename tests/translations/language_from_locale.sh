@@ -27,6 +27,9 @@ LANG=de_DE.UTF-8|en
 LANG=ja_JP.UTF-8 LC_ALL=en_GB.UTF-8|en
 LANG=fr_FR.UTF-8 LANGUAGE=fr:ja|ja
 LANG=ja_JP.UTF-8 LC_MESSAGES=de_DE.UTF-8|en
+LANG=xx_YY.UTF-8|en
+LANG=ja_JP.UTF-8 LC_ALL=zz_ZZ.BOGUS|en
+LANG=C.UTF-8 LANGUAGE=en|own
 CASES
 # Qt's own words come in the same language.
 out=$(env -u LANGUAGE -u LC_ALL LANG=ja_JP.UTF-8 "$game" --help 2>&1)

@@ -19,25 +19,73 @@ class LanguageTest : public QObject {
 private slots:
     void cleanup() { gameLanguage::use({}); }
 
-    // As QLocale::uiLanguages gives them for LANGUAGE, LC_ALL and LANG.
+    // The player's languages as the locale's variables name them.
     void theFirstLanguageTheGameSpeaks_data()
     {
-        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("ja_JP") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << "ja";
-        QTest::newRow("C, C.UTF-8, POSIX: the game's own") << QStringList{"C"} << "";
-        QTest::newRow("en_US") << QStringList{"en-US", "en-Latn-US", "en"} << "en";
-        QTest::newRow("en_GB: no bare en") << QStringList{"en-GB", "en-Latn-GB"} << "en";
-        QTest::newRow("de_DE: none spoken") << QStringList{"de-DE", "de-Latn-DE", "de"} << "en";
-        QTest::newRow("LANGUAGE=fr:ja") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "ja", "ja-Jpan-JP"} << "ja";
-        QTest::newRow("LANGUAGE=de:en:ja") << QStringList{"de", "en", "ja"} << "en";
-        QTest::newRow("underscores") << QStringList{"JA_jp"} << "ja";
+        QTest::newRow("ja_JP") << QStringList{"ja_JP.UTF-8"} << "ja";
+        QTest::newRow("none set: the game's own") << QStringList{} << "";
+        QTest::newRow("C") << QStringList{"C"} << "";
+        QTest::newRow("C.UTF-8") << QStringList{"C.UTF-8"} << "";
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
+        QTest::newRow("en_US") << QStringList{"en_US.UTF-8"} << "en";
+        QTest::newRow("en-GB") << QStringList{"en-GB"} << "en";
+        QTest::newRow("de_DE: none spoken") << QStringList{"de_DE.UTF-8"} << "en";
+        QTest::newRow("xx_YY: unknown") << QStringList{"xx_YY.UTF-8"} << "en";
+        QTest::newRow("zz_ZZ.BOGUS") << QStringList{"zz_ZZ.BOGUS"} << "en";
+        QTest::newRow("de@euro") << QStringList{"de_DE@euro"} << "en";
+        QTest::newRow("ja@modifier") << QStringList{"ja_JP@kana"} << "ja";
+        QTest::newRow("LANGUAGE=fr:ja") << QStringList{"fr", "ja", "fr_FR.UTF-8"} << "ja";
+        QTest::newRow("LANGUAGE=de:en:ja") << QStringList{"de", "en", "ja", "de_DE.UTF-8"} << "en";
+        QTest::newRow("upper case") << QStringList{"JA_jp"} << "ja";
     }
     void theFirstLanguageTheGameSpeaks()
     {
-        QFETCH(QStringList, uiLanguages);
+        QFETCH(QStringList, languages);
         QFETCH(QString, chosen);
-        QCOMPARE(gameLanguage::choose(uiLanguages), chosen);
+        QCOMPARE(gameLanguage::choose(languages), chosen);
+    }
+
+    // LANGUAGE first, then the first locale variable set; LANGUAGE counts
+    // for nothing under the C locale, as with the desktop's other programs.
+    void theLanguagesFromTheLocalesVariables_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("nothing") << QStringList{} << QStringList{};
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de_DE.UTF-8"};
+        QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=zz_ZZ.BOGUS"}
+                                          << QStringList{"zz_ZZ.BOGUS"};
+        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}
+                                               << QStringList{"en_GB.UTF-8"};
+        QTest::newRow("LANGUAGE first") << QStringList{"LANG=fr_FR.UTF-8", "LANGUAGE=fr::ja"}
+                                        << QStringList{"fr", "ja", "fr_FR.UTF-8"};
+        QTest::newRow("LANGUAGE under C") << QStringList{"LANG=C.UTF-8", "LANGUAGE=en"} << QStringList{};
+        QTest::newRow("LANGUAGE alone") << QStringList{"LANGUAGE=en"} << QStringList{};
+    }
+    void theLanguagesFromTheLocalesVariables()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, languages);
+        const char* variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        std::vector<std::pair<const char*, QByteArray>> before;
+        for (const char* variable : variables) {
+            before.emplace_back(variable, qgetenv(variable));
+            qunsetenv(variable);
+        }
+        for (const QString& setting : settings) {
+            qputenv(qPrintable(setting.section(QLatin1Char('='), 0, 0)), setting.section(QLatin1Char('='), 1).toUtf8());
+        }
+        const QStringList found = gameLanguage::playersLanguages();
+        for (const auto& [variable, value] : before) {
+            if (value.isNull()) {
+                qunsetenv(variable);
+            } else {
+                qputenv(variable, value);
+            }
+        }
+        QCOMPARE(found, languages);
     }
 
     void everySpokenLanguageIsBuiltIn()
@@ -69,7 +117,7 @@ private slots:
 
         QTest::mouseClick(window.widget(Element::start), Qt::LeftButton);
         window.tick();
-        QCOMPARE(qobject_cast<QLabel*>(window.widget(Element::Label1))->text(), QStringLiteral("Left 50"));
+        QCOMPARE(qobject_cast<QLabel*>(window.widget(Element::Label1))->text(), QStringLiteral("Time 50"));
         QCOMPARE(window.text().lines().front().text, QStringLiteral("SCORE 0"));
         for (const char* own : {"START", "SCORE 10", "GAME OVER", "CONGRATURATION!!"}) {
             QCOMPARE(moko::shownText(own), QString::fromUtf8(own));

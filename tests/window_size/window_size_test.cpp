@@ -26,10 +26,22 @@ Q_DECLARE_METATYPE(moko::GameSettings::WindowState)
 class WindowSizeTest : public QObject {
     Q_OBJECT
 
+    static void forgetKept()
+    {
+        QFile::remove(GameSettings::path());
+        GameSettings::reread();
+    }
+    // What the file holds now, read afresh.
+    static GameSettings kept()
+    {
+        GameSettings::reread();
+        return {};
+    }
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QFile::remove(GameSettings::path()); }
-    void cleanup() { QFile::remove(GameSettings::path()); }
+    void init() { forgetKept(); }
+    void cleanup() { forgetKept(); }
 
     void theFirstStartTakesAtMostTwoThirdsOfTheScreen_data()
     {
@@ -100,15 +112,30 @@ private slots:
         QCOMPARE(window.isFullScreen(), state == GameSettings::WindowState::FullScreen);
     }
 
+    // Kept as it changes, not only at a clean close: a game ended by a
+    // signal (a logout) keeps the size its drag settled at and the state.
+    void theSizeIsKeptOnceItSettlesAndTheStateAtOnce()
+    {
+        GameWindow window;
+        WindowSize sizing(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int width = 530; width <= 600; width += 10) window.resize(width, 580);  // a drag
+        QTRY_COMPARE_WITH_TIMEOUT(kept().windowSize(), std::optional(QSize(600, 580)), 3000);
+        window.setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(kept().windowState(), GameSettings::WindowState::Maximised);
+        QCOMPARE(kept().windowSize(), std::optional(QSize(600, 580)));
+    }
+
     // A kept size larger than this screen is brought onto it; one smaller
     // than the scene grows to it.
     void aKeptSizeFitsTheScreen()
     {
-        GameSettings().setWindow(QSize(20000, 20000), GameSettings::WindowState::Normal);
+        GameSettings().setWindowSize(QSize(20000, 20000));
         GameWindow large;
         WindowSize sizingLarge(large);
         QVERIFY(large.width() <= large.screen()->availableGeometry().width());
-        GameSettings().setWindow(QSize(100, 100), GameSettings::WindowState::Normal);
+        GameSettings().setWindowSize(QSize(100, 100));
         GameWindow small;
         WindowSize sizingSmall(small);
         QCOMPARE(small.size(), QSize(261, 275));

@@ -25,6 +25,9 @@ wait_for 5 eval '[ -z "$(keys_window)" ]' || fail "the Keys window did not close
 echo "W A S D chosen in the Keys window"
 close_request
 gone_within 1000 "closed after choosing keys"
+for kept in key.left=A key.up=W key.right=D key.down=S; do
+    grep -qx "$kept" "$settings" || fail "$kept is not in the settings: $(cat "$settings" 2>&1)"
+done
 
 # The keys are kept: the next start climbs with W.
 launch

@@ -15,7 +15,19 @@ namespace {
 // The drawings are XPM files, which are C source: compiled in and read
 // straight from memory, with no image format plugins looked up.
 #include "data/icons/pig-16.xpm"
+#include "data/icons/pig-22.xpm"
+#include "data/icons/pig-24.xpm"
 #include "data/icons/pig-32.xpm"
+#include "data/icons/pig-48.xpm"
+#include "data/icons/pig-64.xpm"
+
+// Each drawing with its size, the largest first.
+struct Drawing {
+    int size;
+    const char* const* xpm;
+};
+constexpr Drawing drawings[] = {{64, pig_64_xpm}, {48, pig_48_xpm}, {32, pig_32_xpm},
+                                {24, pig_24_xpm}, {22, pig_22_xpm}, {16, pig_16_xpm}};
 
 // Each pixel becomes a block of factor x factor, copied by hand: QImage::scaled
 // draws through the paint engine, which for the larger sizes starts a pool of
@@ -38,12 +50,13 @@ QImage enlarged(const QImage& picture, int factor)
 
 QImage iconPicture(int size)
 {
-    // The larger drawing when it fits a whole number of times: more detail.
-    const int drawn = size % 32 == 0 ? 32 : size % 16 == 0 ? 16 : 0;
-    if (drawn == 0) return {};
-    const QImage picture(drawn == 32 ? pig_32_xpm : pig_16_xpm);
-    if (picture.isNull()) return {};
-    return enlarged(picture.convertToFormat(QImage::Format_ARGB32), size / drawn);
+    for (const Drawing& drawing : drawings) {
+        if (size % drawing.size != 0) continue;
+        const QImage picture(drawing.xpm);
+        if (picture.isNull()) return {};
+        return enlarged(picture.convertToFormat(QImage::Format_ARGB32), size / drawing.size);
+    }
+    return {};
 }
 
 QIcon gameIcon()

@@ -4,8 +4,6 @@
 
 #include "platform/qt/input/keys.h"
 
-#include <QKeySequence>
-
 namespace moko {
 
 namespace {
@@ -35,23 +33,6 @@ Key arrowKey(Direction direction)
 {
     static constexpr std::array<int, 4> arrows{Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
     return {arrows[static_cast<std::size_t>(direction)], false};
-}
-
-QString keyName(Key key)
-{
-    const Qt::KeyboardModifiers pad = key.keypad ? Qt::KeypadModifier : Qt::NoModifier;
-    return QKeySequence(QKeyCombination(pad, static_cast<Qt::Key>(key.key))).toString(QKeySequence::PortableText);
-}
-
-std::optional<Key> keyNamed(const QString& name)
-{
-    const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
-    if (sequence.count() != 1) return std::nullopt;
-    const QKeyCombination combination = sequence[0];
-    if (combination.key() == Qt::Key_unknown || (combination.keyboardModifiers() & ~Qt::KeypadModifier)) {
-        return std::nullopt;
-    }
-    return keyOf(combination.key(), combination.keyboardModifiers());
 }
 
 bool isModifier(int key)

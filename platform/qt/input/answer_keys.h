@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
 #include <Qt>
 
 #include <array>
@@ -25,11 +24,6 @@ struct Key {
 Key keyOf(int key, Qt::KeyboardModifiers modifiers);
 // The direction's own arrow key.
 Key arrowKey(Direction direction);
-
-// Keys kept in the settings by Qt's own names ("W", "Num+8"); none for a
-// name Qt does not know, or for more than one key.
-QString keyName(Key key);
-std::optional<Key> keyNamed(const QString& name);
 
 // Shift, Ctrl, Alt, AltGr, Super, Meta, Hyper and the lock keys that change
 // what other keys type: pressed alone they are not an answer.

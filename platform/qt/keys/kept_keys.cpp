@@ -8,12 +8,8 @@ namespace moko {
 
 namespace {
 
-QString settingName(Direction direction)
-{
-    static const std::array<QString, 4> names{QStringLiteral("left"), QStringLiteral("up"), QStringLiteral("right"),
-                                              QStringLiteral("down")};
-    return names[static_cast<std::size_t>(direction)];
-}
+// The settings name the directions in the same order.
+GameSettings::Direction inSettings(Direction direction) { return static_cast<GameSettings::Direction>(direction); }
 
 }  // namespace
 
@@ -21,7 +17,10 @@ KeyMap keptKeys()
 {
     const GameSettings settings;
     KeyMap map;
-    for (Direction direction : directions) map.giveKept(direction, keyNamed(settings.key(settingName(direction))));
+    for (Direction direction : directions) {
+        const std::optional<QKeyCombination> kept = settings.key(inSettings(direction));
+        map.giveKept(direction, kept ? std::optional(keyOf(kept->key(), kept->keyboardModifiers())) : std::nullopt);
+    }
     return map;
 }
 
@@ -30,7 +29,9 @@ void keepKeys(const KeyMap& map)
     GameSettings settings;
     for (Direction direction : directions) {
         const std::optional<Key> key = map.extra(direction);
-        settings.setKey(settingName(direction), key ? keyName(*key) : QString());
+        const Qt::KeyboardModifiers pad = key && key->keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        settings.setKey(inSettings(direction),
+                        key ? std::optional(QKeyCombination(pad, static_cast<Qt::Key>(key->key))) : std::nullopt);
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/text/game_fonts.h"
 
+#include "platform/qt/start_up/player_line.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
 #include "screen/layout.h"
@@ -10,10 +11,12 @@
 #include <QFontMetrics>
 #include <QRawFont>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -26,10 +29,20 @@ constexpr int textPixels = 12;  // the buttons' and the help panel's text, when 
 constexpr int smallestPixels = 8;
 constexpr double pixelsPerPoint = 96.0 / 72.0;
 
+// A face with no bold of its own (IPAPGothic) is drawn emboldened by Qt, but
+// only below 64 pixels unless told otherwise: the label and the score would
+// lose their bold from the fifth zoom up. Told before any bold font is used.
+void emboldenAtEverySize()
+{
+    static const bool told = qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+    (void)told;
+}
+
 // Text is sized in pixels, so that the layout is the same whatever the
 // screen's resolution.
 QFont fontOf(const QString& face, int pixels, bool bold, bool drawsText)
 {
+    if (bold) emboldenAtEverySize();
     QFont font(face);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -103,12 +116,38 @@ auto linesFit(const std::vector<GameTexts::Line>& lines, int zoom, int heightAtO
         return m.height() <= band.height() && fits(m, line.text, QPointF(at.x(), 0), band) && fits(m, line.text, at, window);
     });
 }
-// A caption, from its element's top-left corner.
-auto captionsFit(const std::vector<GameTexts::Caption>& captions, int zoom)
+// How far a text's ink reaches left of where it is written: a pixel for
+// IPAPGothic's T, whose bar starts before its origin.
+int overhang(const QFontMetrics& metrics, const QString& text) { return std::max(0, -metrics.boundingRect(text).left()); }
+
+// The label writes every caption that far in from its left edge, so that no
+// caption's ink is cut.
+int indentOf(const QFontMetrics& metrics, const std::vector<GameTexts::Caption>& captions)
 {
-    return allFit(captions, [zoom](const QFontMetrics& m, const GameTexts::Caption& caption) {
-        return fits(m, caption.text, QPointF(), caption.box * zoom);
-    });
+    int indent = 0;
+    for (const auto& caption : captions) indent = std::max(indent, overhang(metrics, caption.text));
+    return indent;
+}
+
+// The label's captions, from its top-left corner and its indent. The one
+// that did not fit at the size before is tried first, at its own overhang.
+auto labelFits(const std::vector<GameTexts::Caption>& captions, int zoom)
+{
+    return [&captions, zoom, last = std::size_t{0}](const QFontMetrics& m) mutable {
+        const auto fitsAt = [&](std::size_t i, int indent) {
+            return fits(m, captions[i].text, QPointF(indent, 0), captions[i].box * zoom);
+        };
+        if (captions.empty()) return true;
+        if (!fitsAt(last, overhang(m, captions[last].text))) return false;
+        const int indent = indentOf(m, captions);
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            if (!fitsAt(i, indent)) {
+                last = i;
+                return false;
+            }
+        }
+        return true;
+    };
 }
 // A button keeps a few pixels round its caption for its frame.
 auto buttonsFit(const std::vector<GameTexts::Caption>& captions, int zoom)
@@ -147,7 +186,8 @@ GameFonts titleFontsIn(const QString& face, bool drawsText, const GameTexts& tex
     fonts.zoom = zoom;
     const int labelPixels = static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint));
     fonts.label = largestFitting(face, labelPixels * zoom, layout::labelFont.bold, drawsText,
-                                 captionsFit(texts.labelCaptions, zoom));
+                                 labelFits(texts.labelCaptions, zoom));
+    fonts.labelIndent = indentOf(QFontMetrics(fonts.label), texts.labelCaptions);
     fonts.buttons = largestFitting(face, textPixels * zoom, false, drawsText, buttonsFit(texts.buttonCaptions, zoom));
     fonts.panel = fontOf(face, textPixels * zoom, false, drawsText);
     fonts.score = fontOf(face, fonts.label.pixelSize(), true, drawsText);
@@ -176,9 +216,11 @@ const GameFonts& titleFonts()
                 "Fonts", QT_TRANSLATE_NOOP("Fonts", "moko-peririn: no installed font can draw the game's Japanese "
                                                     "text, so it shows as boxes; install the package "
                                                     "fonts-ipafont-gothic to read it"));
-            std::fputs(qPrintable(warning + QLatin1Char('\n')), stderr);
+            sayToPlayer(warning);
         }
-        return titleFontsIn(face, drawsText, texts, 1);
+        GameFonts settled = titleFontsIn(face, drawsText, texts, 1);
+        settled.texts = std::shared_ptr<const GameTexts>(std::shared_ptr<void>(), &texts);  // kept for the whole run
+        return settled;
     }();
     return fonts;
 }
@@ -195,6 +237,7 @@ GameFonts GameFonts::resolve(const QStringList& faces, const GameTexts& texts)
     const auto [face, drawsText] = faceFor(faces, texts);
     GameFonts fonts = titleFontsIn(face, drawsText, texts, 1);
     fitPlayFonts(fonts, texts, fonts);
+    fonts.texts = std::make_shared<const GameTexts>(texts);
     return fonts;
 }
 
@@ -202,12 +245,14 @@ GameFonts GameFonts::atZoom(int zoom) const
 {
     // Fonts not settled yet stay as they are until they are.
     if (zoom == this->zoom || face.isEmpty()) return *this;
-    static std::map<std::tuple<QString, bool, int, int, int>, GameFonts> settled;
-    const auto key = std::tuple(face, playFitted, zoom, score.pixelSize(), panel.pixelSize());
+    // Each settled one keeps its texts, so no other texts take their place in the key.
+    static std::map<std::tuple<const GameTexts*, QString, bool, int, int, int>, GameFonts> settled;
+    const auto key = std::tuple(this->texts.get(), face, playFitted, zoom, score.pixelSize(), panel.pixelSize());
     if (const auto found = settled.find(key); found != settled.end()) return found->second;
-    const GameTexts& texts = gameTexts();
+    const GameTexts& texts = this->texts ? *this->texts : gameTexts();
     GameFonts fonts = titleFontsIn(face, drawsText, texts, zoom);
     if (playFitted) fitPlayFonts(fonts, texts, *this);
+    fonts.texts = this->texts;
     return settled.emplace(key, fonts).first->second;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace moko {
 
 struct GameTexts;
@@ -20,10 +22,12 @@ struct GameFonts {
     QFont buttons;  // the window's own font, which its buttons take
     QFont panel;    // the help text
     QFont label;    // the remaining time
+    int labelIndent = 0;  // how far in the label writes, for ink its face sets left of a letter
     QFont score;    // the score line, as bold as the label and as large as fits
 
     int zoom = 1;             // the zoom they are fitted for
     bool playFitted = false;  // whether the help text's and the score's are fitted too
+    std::shared_ptr<const GameTexts> texts;  // the texts they are fitted to, in the language they were in
 
     // These fonts, fitted at zoom 1, fitted again for the scene at `zoom`:
     // every box `zoom` times as large, and each line where its line at zoom 1

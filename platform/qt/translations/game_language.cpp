@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -27,22 +26,52 @@ Loaded& loaded()
     return current;
 }
 
-// The language part of a name such as "ja-JP", "en_GB" or "de-Latn-DE".
-QString languageOf(const QString& name) { return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0); }
+int changed = 0;
+
+// The language part of a locale name such as "ja_JP.UTF-8", "en-GB",
+// "de_DE@euro" or "de-Latn-DE".
+QString languageOf(const QString& name)
+{
+    qsizetype end = 0;
+    while (end < name.size() && !QStringLiteral("_-.@").contains(name[end])) ++end;
+    return name.left(end).toLower();
+}
+
+// The C and POSIX locales, with or without a character set: no language.
+bool namesNoLanguage(const QString& name)
+{
+    const QString language = languageOf(name);
+    return language == QLatin1String("c") || language == QLatin1String("posix");
+}
 
 }  // namespace
 
 QStringList spoken() { return {QStringLiteral("ja"), QStringLiteral("en")}; }
 
-QString choose(const QStringList& uiLanguages)
+QStringList playersLanguages()
+{
+    // Read as gettext reads them, so that the game speaks as the desktop's
+    // other programs do; Qt would take a locale it does not know for C.
+    QString locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(variable);
+        if (!locale.isEmpty()) break;
+    }
+    if (locale.isEmpty() || namesNoLanguage(locale)) return {};
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    languages << locale;
+    return languages;
+}
+
+QString choose(const QStringList& languages)
 {
     const QStringList ours = spoken();
-    for (const QString& name : uiLanguages) {
-        if (name == QLatin1String("C") || name == QLatin1String("POSIX")) return {};
-        const QString language = languageOf(name).toLower();
+    for (const QString& name : languages) {
+        if (namesNoLanguage(name)) return {};
+        const QString language = languageOf(name);
         if (ours.contains(language)) return language;
     }
-    return uiLanguages.isEmpty() ? QString() : QStringLiteral("en");
+    return languages.isEmpty() ? QString() : QStringLiteral("en");
 }
 
 bool use(const QString& language)
@@ -54,6 +83,7 @@ bool use(const QString& language)
         }
     }
     current = {};
+    ++changed;
     if (language.isEmpty()) return true;
     auto game = std::make_unique<QTranslator>();
     if (!game->load(QStringLiteral("moko-peririn_") + language, translations)) return false;
@@ -67,7 +97,7 @@ bool use(const QString& language)
     return true;
 }
 
-void useThePlayersLanguage() { use(choose(QLocale().uiLanguages())); }
+void useThePlayersLanguage() { use(choose(playersLanguages())); }
 
 void installOnTheApplication()
 {
@@ -84,5 +114,7 @@ QString text(const char* context, const char* source)
     const QString translated = game ? game->translate(context, source) : QString();
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
+
+int changes() { return changed; }
 
 }  // namespace moko::gameLanguage

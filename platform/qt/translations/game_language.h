@@ -15,11 +15,17 @@ namespace gameLanguage {
 // The languages the game speaks, its own first.
 QStringList spoken();
 
-// The language for a player whose languages are `uiLanguages` (as
-// QLocale::uiLanguages gives them, best first): the first the game speaks;
-// English when it speaks none of them; an empty string, the game's own
-// texts untranslated, for the C and POSIX locales, which name no language.
-QString choose(const QStringList& uiLanguages);
+// The player's languages, best first, as the locale's variables name them:
+// LANGUAGE's list, then the first of LC_ALL, LC_MESSAGES and LANG that is
+// set. None for the C and POSIX locales, nor when none is set.
+QStringList playersLanguages();
+
+// The language for a player whose languages are `languages` (locale names
+// such as "ja_JP.UTF-8" or "en", best first): the first the game speaks;
+// English when it speaks none of them, known or not; an empty string, the
+// game's own texts untranslated, for none or for the C and POSIX locales,
+// which name no language.
+QString choose(const QStringList& languages);
 
 // Loads the translations of `language` (the game's own and Qt's), and puts
 // them on the application when there is one. An empty `language` is the
@@ -37,6 +43,10 @@ void installOnTheApplication();
 // `source` (marked with QT_TRANSLATE_NOOP in `context`) in the language in
 // use, with or without an application object.
 QString text(const char* context, const char* source);
+
+// Counts the changes of language, so that what was translated in an earlier
+// one can be told apart.
+int changes();
 
 }  // namespace gameLanguage
 

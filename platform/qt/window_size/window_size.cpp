@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace moko {
@@ -24,6 +25,9 @@ namespace moko {
 namespace {
 
 constexpr int zoomsOffered = 4;
+// A drag of the frame resizes the window many times a second; the size it
+// ends at is kept once no resize has come for this long.
+constexpr std::chrono::milliseconds settleTime(500);
 
 QSize device(QSize size, double ratio)
 {
@@ -38,6 +42,9 @@ WindowSize::WindowSize(QWidget& window, GameSettings settings)
     window_.setMinimumSize(Zoom::scene());
     restore();
     window_.installEventFilter(this);
+    settled_.setSingleShot(true);
+    settled_.setInterval(settleTime);
+    connect(&settled_, &QTimer::timeout, this, &WindowSize::keepSettledSize);
 }
 
 int WindowSize::firstZoom(QSize available) { return Zoom::fitting(available * 2 / 3); }
@@ -105,19 +112,39 @@ void WindowSize::addTo(ContextMenu& menu)
     });
 }
 
+GameSettings::WindowState WindowSize::state() const
+{
+    return window_.isFullScreen()  ? GameSettings::WindowState::FullScreen
+           : window_.isMaximized() ? GameSettings::WindowState::Maximised
+                                   : GameSettings::WindowState::Normal;
+}
+
+// The size is kept once a drag has settled and the state as soon as it
+// changes, so that a game ended by a signal (a logout) loses neither.
 bool WindowSize::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &window_) return false;
-    if (event->type() == QEvent::Show) {
+    switch (event->type()) {
+    case QEvent::Show:
         // Once the window is on the screen, after Qt has written its own hints.
         QTimer::singleShot(0, this, [this] { tellTheWindowManager(); });
-    } else if (event->type() == QEvent::Close) {
-        const GameSettings::WindowState state = window_.isFullScreen() ? GameSettings::WindowState::FullScreen
-                                                : window_.isMaximized() ? GameSettings::WindowState::Maximised
-                                                                        : GameSettings::WindowState::Normal;
-        settings_.setWindow(window_.normalGeometry().size(), state);
+        break;
+    case QEvent::Resize: settled_.start(); break;
+    case QEvent::WindowStateChange:
+        if (!window_.isMinimized()) settings_.setWindowState(state());
+        break;
+    case QEvent::Close:
+        settled_.stop();
+        settings_.setWindow(window_.normalGeometry().size(), state());
+        break;
+    default: break;
     }
     return false;
+}
+
+void WindowSize::keepSettledSize()
+{
+    if (window_.windowState() == Qt::WindowNoState && window_.isVisible()) settings_.setWindowSize(window_.size());
 }
 
 // The steps: one zoom at a time from nothing, at the scene's aspect. They

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 
 class QScreen;
 class QWidget;
@@ -21,7 +22,7 @@ class ContextMenu;
 // its steps, so that dragging its frame snaps to whole zooms.
 class WindowSize : public QObject {
 public:
-    // Sizes `window` before it is shown, and keeps its size when it closes.
+    // Sizes `window` before it is shown, and keeps its size and state as they change.
     WindowSize(QWidget& window, GameSettings settings = {});
 
     // The largest whole zoom at which the scene takes at most two thirds of
@@ -47,10 +48,13 @@ protected:
 private:
     QSize available() const;  // of the window's screen, in device pixels
     void restore();
+    GameSettings::WindowState state() const;
+    void keepSettledSize();
     void tellTheWindowManager();
 
     QWidget& window_;
     GameSettings settings_;
+    QTimer settled_;
 };
 
 }  // namespace moko

@@ -7,6 +7,7 @@
 #include "platform/qt/zoom/zoom.h"
 #include "screen/layout.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,7 +38,9 @@ void showAtZoom(const Zoom& zoom, const GameFonts& atOne, const std::array<QWidg
     QWidget* window = widget(Element::start)->window();
     window->setFont(onWidgets(shown.buttons, zoom.ratio()));
     widget(Element::Picture1)->setFont(onWidgets(shown.panel, zoom.ratio()));
-    widget(Element::Label1)->setFont(onWidgets(shown.label, zoom.ratio()));
+    auto* label = qobject_cast<QLabel*>(widget(Element::Label1));
+    label->setFont(onWidgets(shown.label, zoom.ratio()));
+    label->setIndent(static_cast<int>(std::ceil(shown.labelIndent / zoom.ratio())));
     for (const layout::Item& item : layout::items) {
         if (QWidget* placed = widget(item.element)) placed->setGeometry(zoom.place(item));
     }
