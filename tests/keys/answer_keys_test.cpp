@@ -4,6 +4,7 @@
 #include "platform/qt/game_window.h"
 #include "platform/qt/input/answer_keys.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using moko::Direction;
@@ -32,6 +33,14 @@ class AnswerKeys : public QObject {
     Q_OBJECT
 
 private slots:
+    // Nothing here should touch the player's own settings or records.
+    void initTestCase()
+    {
+        QVERIFY(folders.isValid());
+        qputenv("XDG_CONFIG_HOME", (folders.path() + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (folders.path() + QStringLiteral("/data")).toLocal8Bit());
+    }
+
     // What a key press does to a game with the up arrow showing, the player
     // having given W A S D: climb, slide (judged, wrong) or nothing (never
     // judged). At the title START holds the keyboard and no key is judged.
@@ -161,6 +170,9 @@ private slots:
         expected.give(Direction::Up, Qt::Key_W, {});
         QCOMPARE(map, expected);
     }
+
+private:
+    QTemporaryDir folders;
 };
 
 QTEST_MAIN(AnswerKeys)

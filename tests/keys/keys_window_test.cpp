@@ -7,6 +7,7 @@
 #include "platform/qt/pause/pause.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using moko::Direction;
@@ -32,6 +33,14 @@ class KeysWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Nothing here should touch the player's own settings or records.
+    void initTestCase()
+    {
+        QVERIFY(folders.isValid());
+        qputenv("XDG_CONFIG_HOME", (folders.path() + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (folders.path() + QStringLiteral("/data")).toLocal8Bit());
+    }
+
     // A direction's button, then the key: through whatever holds the keyboard.
     void aKeyIsSetByPressingIt()
     {
@@ -140,6 +149,9 @@ private slots:
         QCOMPARE(kept.size(), ok ? 1 : 0);
         QCOMPARE(extraKey(choice.map(), Direction::Up), ok ? std::optional(int(Qt::Key_W)) : std::nullopt);
     }
+
+private:
+    QTemporaryDir folders;
 };
 
 QTEST_MAIN(KeysWindowTest)
