@@ -3,8 +3,8 @@
 
 #include "platform/qt/game_window.h"
 #include "platform/qt/input/answer_keys.h"
+#include "platform/qt/window_insides.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using moko::Direction;
@@ -33,14 +33,6 @@ class AnswerKeys : public QObject {
     Q_OBJECT
 
 private slots:
-    // Nothing here should touch the player's own settings or records.
-    void initTestCase()
-    {
-        QVERIFY(folders.isValid());
-        qputenv("XDG_CONFIG_HOME", (folders.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (folders.path() + QStringLiteral("/data")).toLocal8Bit());
-    }
-
     // What a key press does to a game with the up arrow showing, the player
     // having given W A S D: climb, slide (judged, wrong) or nothing (never
     // judged). At the title START holds the keyboard and no key is judged.
@@ -97,21 +89,22 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, step);
         GameWindow window;
+        const moko::WindowInsides inside(window);
         window.setKeys(wasd());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const bool atTitle = QByteArray(QTest::currentDataTag()).startsWith("title");
-        if (!atTitle) window.form().START_Click();  // the keyboard goes to the window
-        window.form().count = 30;  // the arrow is up
-        window.form().shown = 1;
-        window.form().dir = 1;
-        window.form().ypos = 150;
+        if (!atTitle) inside.form().START_Click();  // the keyboard goes to the window
+        inside.form().count = 30;  // the arrow is up
+        inside.form().shown = 1;
+        inside.form().dir = 1;
+        inside.form().ypos = 150;
         // To what holds the keyboard (QTest has no text for some of these keys).
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &press);
-        QCOMPARE(window.form().ypos, 150.0 + step);
-        QCOMPARE(window.form().count, step ? 0.0 : 30.0);
-        QCOMPARE(window.timer().isActive(), !atTitle);
+        QCOMPARE(inside.form().ypos, 150.0 + step);
+        QCOMPARE(inside.form().count, step ? 0.0 : 30.0);
+        QCOMPARE(inside.timer().isActive(), !atTitle);
     }
 
     void givingAKey_data()
@@ -170,9 +163,6 @@ private slots:
         expected.give(Direction::Up, Qt::Key_W, {});
         QCOMPARE(map, expected);
     }
-
-private:
-    QTemporaryDir folders;
 };
 
 QTEST_MAIN(AnswerKeys)

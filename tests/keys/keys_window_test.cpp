@@ -7,7 +7,6 @@
 #include "platform/qt/pause/pause.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using moko::Direction;
@@ -33,14 +32,6 @@ class KeysWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Nothing here should touch the player's own settings or records.
-    void initTestCase()
-    {
-        QVERIFY(folders.isValid());
-        qputenv("XDG_CONFIG_HOME", (folders.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (folders.path() + QStringLiteral("/data")).toLocal8Bit());
-    }
-
     // A direction's button, then the key: through whatever holds the keyboard.
     void aKeyIsSetByPressingIt()
     {
@@ -149,9 +140,6 @@ private slots:
         QCOMPARE(kept.size(), ok ? 1 : 0);
         QCOMPARE(extraKey(choice.map(), Direction::Up), ok ? std::optional(int(Qt::Key_W)) : std::nullopt);
     }
-
-private:
-    QTemporaryDir folders;
 };
 
 QTEST_MAIN(KeysWindowTest)

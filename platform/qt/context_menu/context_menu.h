@@ -12,8 +12,8 @@ class QWidget;
 
 namespace moko {
 
-// The window's context menu, opened by a right click on the window. Each room
-// that offers the player a choice there (the window's size, the game's speed)
+// The window's context menu, opened by a right click on the window. Each part
+// of the game that offers the player a choice there (the window's size, the game's speed)
 // adds a section of its own; sections are kept apart by separators, in the
 // order they were added. The menu is built anew at every opening, so that
 // each section shows what holds at that moment.

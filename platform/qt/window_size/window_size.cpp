@@ -3,6 +3,7 @@
 #include "platform/qt/window_size/window_size.h"
 
 #include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/drawing/pixel_art.h"
 #include "platform/qt/window_size/x11_ratio.h"
 #include "platform/qt/zoom/zoom.h"
 
@@ -28,11 +29,6 @@ constexpr int zoomsOffered = 4;
 // A drag of the frame resizes the window many times a second; the size it
 // ends at is kept once no resize has come for this long.
 constexpr std::chrono::milliseconds settleTime(500);
-
-QSize device(QSize size, double ratio)
-{
-    return QSize(static_cast<int>(std::floor(size.width() * ratio)), static_cast<int>(std::floor(size.height() * ratio)));
-}
 
 }  // namespace
 
@@ -61,7 +57,7 @@ QSize WindowSize::available() const
 {
     const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
     if (!screen) return Zoom::scene();
-    return device(screen->availableGeometry().size(), screen->devicePixelRatio());
+    return devicePixels(screen->availableGeometry().size(), screen->devicePixelRatio());
 }
 
 void WindowSize::restore()
@@ -69,8 +65,8 @@ void WindowSize::restore()
     const double ratio = window_.devicePixelRatioF();
     const std::optional<QSize> kept = settings_.windowSize();
     // A size kept on a larger screen is brought back onto this one.
-    const QSize room = device(available(), 1 / ratio);
-    window_.resize(kept ? kept->boundedTo(room).expandedTo(Zoom::scene()) : atZoom(firstZoom(available()), ratio));
+    const QSize space = devicePixels(available(), 1 / ratio);
+    window_.resize(kept ? kept->boundedTo(space).expandedTo(Zoom::scene()) : atZoom(firstZoom(available()), ratio));
     switch (settings_.windowState()) {
     case GameSettings::WindowState::Maximised: window_.setWindowState(Qt::WindowMaximized); break;
     case GameSettings::WindowState::FullScreen: window_.setWindowState(Qt::WindowFullScreen); break;
@@ -99,7 +95,7 @@ void WindowSize::addTo(ContextMenu& menu)
 {
     menu.addSection([this](QMenu& shown) {
         const int largest = std::min(zoomsOffered, largestZoom(available()));
-        const int current = Zoom::fitting(device(window_.size(), window_.devicePixelRatioF()));
+        const int current = Zoom::fitting(devicePixels(window_.size(), window_.devicePixelRatioF()));
         const bool plain = !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
         for (int zoom = 1; zoom <= largest; ++zoom) {
             QAction* action = shown.addAction(QStringLiteral("%1×").arg(zoom), this, [this, zoom] { showAtZoom(zoom); });
