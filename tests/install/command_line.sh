@@ -21,7 +21,7 @@ for help in --help -h; do
     run $help
     [ $status -eq 0 ] || fail "$help: status $status ($err)"
     [ -z "$err" ] || fail "$help wrote on stderr: $err"
-    [[ $out == "Usage: moko-peririn "* && $out == *--version* && $out == *--help* && $out == *--speed* ]] ||
+    [[ $out == "Usage: moko-peririn "* && $out == *--version* && $out == *--help* && $out == *--speed* && $out == *--no-sound* ]] ||
         fail "$help printed: $out"
 done
 for ask in --version -v; do

@@ -69,6 +69,7 @@ void Controllers::openSdlNow()
     if (!sdl_ && !sdlFailed_) {
         QString error;
         sdl_ = SdlLibrary::load(&error);
+        if (sdl_ && !sdl_->start(SDL_INIT_GAMECONTROLLER, &error)) sdl_ = nullptr;
         if (!sdl_) {
             sdlFailed_ = true;
             if (!error.isEmpty()) {

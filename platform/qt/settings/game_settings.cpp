@@ -6,7 +6,7 @@
 #include "platform/qt/settings/key_name.h"
 #include "platform/qt/settings/setting_table.h"
 #include "platform/qt/settings/settings_text.h"
-#include "platform/qt/start_up/player_line.h"
+#include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QStandardPaths>

@@ -6,7 +6,7 @@
 #include "platform/qt/files/files.h"
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/identity.h"
-#include "platform/qt/start_up/player_line.h"
+#include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QCommandLineOption>
@@ -75,11 +75,16 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
             .arg(GameSpeed::slowest)
             .arg(GameSpeed::fastest),
         QStringLiteral("PERCENT"));
+    const QCommandLineOption noSound(
+        QStringLiteral("no-sound"),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Play without sound for this run (the window's menu switches it for every run).")));
     // -platform and the like are single words, so an error names them whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(speed);
+    parser.addOption(noSound);
 
     const QString program = QString::fromUtf8(identity::name);
     if (!parser.parse(arguments)) {
@@ -123,6 +128,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
             return 1;
         }
     }
+    options.noSound = parser.isSet(noSound);
     return std::nullopt;
 }
 

@@ -12,10 +12,11 @@ namespace moko {
 // What the command line asks of this run.
 struct StartOptions {
     std::optional<int> speed;  // --speed PERCENT
+    bool noSound = false;      // --no-sound
 };
 
 // The game answers --help and --version as other programs do, and takes
-// --speed for this run. Returns the exit status when the command line has
+// --speed and --no-sound for this run. Returns the exit status when the command line has
 // been answered (help or version printed, or an error reported in one line),
 // and nothing when the game should start, with `options` filled in. Needs no
 // display and no application object, so it runs before the window system is

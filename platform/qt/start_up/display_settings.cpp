@@ -3,7 +3,7 @@
 #include "platform/qt/start_up/display_settings.h"
 
 #include "platform/qt/files/files.h"
-#include "platform/qt/start_up/player_line.h"
+#include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QByteArray>

@@ -3,6 +3,7 @@
 
 #include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/controller/controllers.h"
+#include "platform/qt/sound/game_sound.h"
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/after_first_paint.h"
 #include "platform/qt/start_up/command_line.h"
@@ -52,6 +53,9 @@ int main(int argc, char* argv[])
     moko::WindowSize size(window);
     size.addTo(menu);
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
+    // Nothing of the sound is loaded before the first START.
+    moko::GameSound sound(window.pause(), menu, options.noSound);
+    window.addListener(sound.cues());
     const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(), [&window](const moko::KeyMap& chosen) {
         window.setKeys(chosen);
         moko::keepKeys(chosen);

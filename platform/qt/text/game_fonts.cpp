@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/text/game_fonts.h"
 
-#include "platform/qt/start_up/player_line.h"
+#include "platform/qt/translations/player_line.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
 #include "screen/layout.h"

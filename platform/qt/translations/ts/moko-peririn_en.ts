@@ -50,6 +50,10 @@ runs out win the game.</translation>
         <source>--speed takes a whole number from %1 to %2, not %3 (try --help)</source>
         <translation>--speed takes a whole number from %1 to %2, not %3 (try --help)</translation>
     </message>
+    <message>
+        <source>Play without sound for this run (the window&apos;s menu switches it for every run).</source>
+        <translation>Play without sound for this run (the window&apos;s menu switches it for every run).</translation>
+    </message>
 </context>
 <context>
     <name>Controllers</name>
@@ -63,6 +67,25 @@ runs out win the game.</translation>
     <message>
         <source>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
         <translation>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</translation>
+    </message>
+</context>
+<context>
+    <name>GameSound</name>
+    <message>
+        <source>%1: no sound, the game plays on in silence (%2)</source>
+        <translation>%1: no sound, the game plays on in silence (%2)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>音を出す</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>音量 %1 %</source>
+        <translation>Volume %1 %</translation>
     </message>
 </context>
 <context>

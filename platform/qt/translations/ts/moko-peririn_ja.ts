@@ -49,6 +49,10 @@ runs out win the game.</source>
         <source>--speed takes a whole number from %1 to %2, not %3 (try --help)</source>
         <translation>--speed には %1 から %2 までの整数を指定してください。%3 は使えません（--help をご覧ください）</translation>
     </message>
+    <message>
+        <source>Play without sound for this run (the window&apos;s menu switches it for every run).</source>
+        <translation>この回だけ音を出さずに遊びます（毎回の設定はウィンドウのメニューで切り替えます）。</translation>
+    </message>
 </context>
 <context>
     <name>Controllers</name>
@@ -62,6 +66,25 @@ runs out win the game.</source>
     <message>
         <source>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
         <translation>moko-peririn: ゲームの日本語を描けるフォントがインストールされていないため、文字が四角で表示されます。読むにはパッケージ fonts-ipafont-gothic をインストールしてください</translation>
+    </message>
+</context>
+<context>
+    <name>GameSound</name>
+    <message>
+        <source>%1: no sound, the game plays on in silence (%2)</source>
+        <translation>%1: 音を出せません。ゲームは音なしで続きます（%2）</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>音を出す</source>
+        <translation>音を出す</translation>
+    </message>
+    <message>
+        <source>音量 %1 %</source>
+        <translation>音量 %1 %</translation>
     </message>
 </context>
 <context>

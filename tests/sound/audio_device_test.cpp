@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/sound/audio_device.h"
+#include "tests/sound/disk_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace moko::sound {
+namespace {
+
+using namespace std::chrono_literals;
+using listen::DiskOutput;
+
+bool sdlInMemory()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream text;
+    text << maps.rdbuf();
+    return text.str().find("libSDL2") != std::string::npos;
+}
+
+// The test's own data folder, which its ctest entry gives it.
+std::filesystem::path folder()
+{
+    static const std::filesystem::path made = [] {
+        const char* own = std::getenv("XDG_DATA_HOME");
+        std::filesystem::path path = own ? own : std::filesystem::temp_directory_path() / "moko-sound-test";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return made;
+}
+
+// One device for the whole run, as in the game: SDL is loaded once.
+struct Played {
+    DiskOutput out{folder()};
+    int failures = 0;
+    std::string reason;
+    AudioDevice device{[this](const std::string& why) {
+        ++failures;
+        reason = why;
+    }};
+};
+
+Played& played()
+{
+    static Played* one = new Played;  // left for the process's end: SDL's thread reads it
+    return *one;
+}
+
+// Waits until the output holds `frames` more than now, then gives them.
+listen::Stereo listen(std::size_t from, std::size_t frames)
+{
+    for (int i = 0; i < 400 && played().out.frames() < from + frames; ++i) std::this_thread::sleep_for(5ms);
+    return played().out.read(from, from + frames);
+}
+
+// First, before any other test opens the device.
+TEST(AudioDevice, NothingIsLoadedUntilTheFirstSoundIsDueThenTheBufferIsSmall)
+{
+    if (std::getenv("MOKO_SOUND_NO_DEVICE")) GTEST_SKIP() << "the test of a missing device runs on its own";
+    AudioDevice& device = played().device;
+    device.setVolume(75);
+    device.setPaused(false);
+    EXPECT_FALSE(sdlInMemory());
+    EXPECT_FALSE(device.isOpen());
+    device.prepare();
+    ASSERT_TRUE(device.isOpen()) << played().reason;
+    EXPECT_TRUE(sdlInMemory());
+    EXPECT_GT(device.bufferFrames(), 0);
+    EXPECT_LE(device.bufferFrames(), AudioDevice::framesAsked);
+    std::printf("SDL granted %d frames a buffer\n", device.bufferFrames());
+}
+
+TEST(AudioDevice, EachArrowStartsInTheNextBuffersWithItsPitchAndSide)
+{
+    if (std::getenv("MOKO_SOUND_NO_DEVICE")) GTEST_SKIP() << "the test of a missing device runs on its own";
+    AudioDevice& device = played().device;
+    device.setVolume(100);
+    ASSERT_TRUE((device.prepare(), device.isOpen()));
+    const std::size_t buffer = static_cast<std::size_t>(device.bufferFrames());
+    struct Arrow {
+        Cue cue;
+        double hz;
+        int side;
+    };
+    for (const Arrow arrow : {Arrow{Cue::ArrowLeft, 523, -1}, Arrow{Cue::ArrowUp, 784, 0},
+                              Arrow{Cue::ArrowRight, 659, 1}, Arrow{Cue::ArrowDown, 392, 0}}) {
+        SCOPED_TRACE(static_cast<int>(arrow.cue));
+        std::this_thread::sleep_for(30ms);
+        const std::size_t now = played().out.frames();
+        device.play(arrow.cue);
+        const listen::Stereo heard = listen(now, 48000 / 4);
+        const auto onsets = DiskOutput::onsets(heard);
+        ASSERT_EQ(onsets.size(), 1u);
+        // In the buffer being mixed or the next; a busy machine may add one.
+        EXPECT_LE(onsets[0], 3 * buffer);
+        const listen::Stereo cue = heard.part(onsets[0] / listen::rate, onsets[0] / listen::rate + 0.08);
+        EXPECT_NEAR(listen::semitones(arrow.hz, listen::pitch(cue)), 0, 0.5);
+        const double balance = listen::rms(cue.right) / listen::rms(cue.left);
+        EXPECT_EQ(balance < 0.5 ? -1 : balance > 2 ? 1 : 0, arrow.side);
+    }
+}
+
+TEST(AudioDevice, PausedItIsSilentWithinABufferAndPlaysAgainAfter)
+{
+    if (std::getenv("MOKO_SOUND_NO_DEVICE")) GTEST_SKIP() << "the test of a missing device runs on its own";
+    AudioDevice& device = played().device;
+    ASSERT_TRUE((device.prepare(), device.isOpen()));
+    const std::size_t buffer = static_cast<std::size_t>(device.bufferFrames());
+    device.play(Cue::GameOver);  // over a second long
+    std::this_thread::sleep_for(100ms);
+    const std::size_t pausedAt = played().out.frames();
+    device.setPaused(true);
+    device.play(Cue::ArrowUp);  // not heard, then or later
+    const listen::Stereo during = listen(pausedAt, 48000 / 2);
+    ASSERT_GT(listen::rms(played().out.read(pausedAt - buffer, pausedAt).left), 0.01);  // it was playing
+    for (std::size_t i = 2 * buffer; i < during.frames(); ++i) {
+        ASSERT_EQ(during.left[i], 0.0f) << i;
+        ASSERT_EQ(during.right[i], 0.0f) << i;
+    }
+    device.setPaused(false);
+    std::this_thread::sleep_for(30ms);
+    const std::size_t now = played().out.frames();
+    device.play(Cue::ArrowDown);
+    EXPECT_EQ(DiskOutput::onsets(listen(now, 48000 / 5)).size(), 1u);
+    EXPECT_EQ(played().failures, 0);
+}
+
+TEST(NoDevice, TheGamePlaysOnSilentlyAndSaysWhyOnce)
+{
+    // The driver to try, one that does not exist or one without its device.
+    const char* driver = std::getenv("MOKO_SOUND_NO_DEVICE");
+    if (!driver) GTEST_SKIP() << "runs with MOKO_SOUND_NO_DEVICE naming a driver that cannot play";
+    AudioDevice& device = played().device;
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    device.prepare();
+    for (int i = 0; i < cueCount; ++i) device.play(static_cast<Cue>(i));
+    device.setPaused(true);
+    device.setPaused(false);
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_EQ(played().failures, 1);
+    EXPECT_NE(played().reason, "");
+}
+
+}  // namespace
+}  // namespace moko::sound
