@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/need.sh
-need "${build_packages[@]}" libgtest-dev libbenchmark-dev
+need "${build_packages[@]}" libgtest-dev libbenchmark-dev libxcb-xtest0-dev
 need "${install_check_packages[@]}"
 # The second Japanese face the game can draw in, so that the text is checked
 # to fit with both.

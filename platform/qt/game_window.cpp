@@ -5,7 +5,6 @@
 
 #include "platform/qt/drawing/panel.h"
 #include "platform/qt/input/button.h"
-#include "platform/qt/input/keys.h"
 #include "platform/qt/input/player_presses.h"
 #include "platform/qt/message_box/game_box.h"
 #include "platform/qt/pause/pause_overlay.h"
@@ -104,11 +103,15 @@ void GameWindow::paintEvent(QPaintEvent* event)
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
-    const std::int16_t code = virtualKeyCode(event->key(), event->modifiers());
-    const std::int16_t shift = shiftState(event->modifiers());
+    // A modifier alone, a shortcut or a media key is not the player's answer.
+    const std::optional<Answer> given = answer(event->key(), event->modifiers(), keys_);
+    if (!given) {
+        event->ignore();
+        return;
+    }
     turn_.run([&] {
         const double before = form_.ypos;
-        form_.Form_KeyDown(code, shift);
+        form_.Form_KeyDown(given->keyCode, given->shift);
         const bool climbed = form_.ypos < before;
         tell([climbed](GameEvents& listener) { listener.keyJudged(climbed); });
     });

@@ -7,6 +7,7 @@
 #include "platform/game_events.h"
 #include "platform/qt/clock/game_clock.h"
 #include "platform/qt/drawing/layout_widgets.h"
+#include "platform/qt/input/answer_keys.h"
 #include "platform/qt/input/game_input.h"
 #include "platform/qt/input/handler_turn.h"
 #include "platform/qt/pause/pause.h"
@@ -47,6 +48,9 @@ public:
 
     // What a timer expiry does: one tick of the game.
     void tick();
+
+    // The player's keys: a key given to a direction is that arrow to the rules.
+    void setKeys(const KeyMap& keys) { keys_ = keys; }
 
     // Where the game is, worked out from what the rules do.
     const GamePhase& phase() const override { return phase_; }
@@ -102,6 +106,7 @@ private:
     GamePhase phase_;
     std::vector<GameEvents*> listeners_{&phase_};
     HandlerTurn turn_{[this] { paintNow(); }};
+    KeyMap keys_;
     QRegion dirty_;  // of the window's own drawing, not painted yet
 
     Form1 form_;

@@ -22,11 +22,14 @@ namespace moko {
 // (its reader calls release, and does not hand that button to the rules).
 // Plugging a controller back in does not release it by itself: the player
 // may not be ready yet.
+//
+// KeysWindow is held while the player chooses keys, and released when that
+// window closes.
 class Pause : public QObject {
     Q_OBJECT
 
 public:
-    enum class Reason { Away, ControllerGone };
+    enum class Reason { Away, ControllerGone, KeysWindow };
 
     using QObject::QObject;
 

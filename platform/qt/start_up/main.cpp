@@ -12,6 +12,8 @@
 #include "platform/qt/start_up/display_settings.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/keys/key_choice.h"
+#include "platform/qt/keys/kept_keys.h"
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/standard_streams.h"
@@ -58,6 +60,11 @@ int main(int argc, char* argv[])
     // Reads nothing now: the records file is read after a game or when Records opens.
     moko::records::Records records(window, menu, [&speed] { return speed.percent(); });
     window.addListener(records);
+    const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(), [&window](const moko::KeyMap& chosen) {
+        window.setKeys(chosen);
+        moko::keepKeys(chosen);
+    });
+    window.setKeys(keys.map());
     window.show();
     const moko::Controllers controllers(window, window.pause());
     // Once the window has been asked for, so that the window manager can frame

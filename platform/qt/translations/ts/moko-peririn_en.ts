@@ -120,6 +120,70 @@ runs out win the game.</translation>
     </message>
 </context>
 <context>
+    <name>KeyChoice</name>
+    <message>
+        <source>キー…</source>
+        <translation>Keys…</translation>
+    </message>
+</context>
+<context>
+    <name>KeysWindow</name>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>矢印キーのほかに、向きごとにもう一つキーを選べます。
+ボタンを押してから、使うキーを押してください。</source>
+        <translation>Besides its arrow key, each direction can have one more key.
+Click a direction&apos;s button, then press the key to use.</translation>
+    </message>
+    <message>
+        <source>テンキー 8 4 6 2</source>
+        <translation>Number pad 8 4 6 2</translation>
+    </message>
+    <message>
+        <source>矢印キーだけにする</source>
+        <translation>Arrow keys only</translation>
+    </message>
+    <message>
+        <source>左 ←</source>
+        <translation>Left ←</translation>
+    </message>
+    <message>
+        <source>上 ↑</source>
+        <translation>Up ↑</translation>
+    </message>
+    <message>
+        <source>右 →</source>
+        <translation>Right →</translation>
+    </message>
+    <message>
+        <source>下 ↓</source>
+        <translation>Down ↓</translation>
+    </message>
+    <message>
+        <source>キーを押してください (Esc で取り消し)</source>
+        <translation>Press a key (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Shift、Ctrl、Alt などの修飾キーや、それを押しながらのキーは使えません。</source>
+        <translation>Modifier keys such as Shift, Ctrl and Alt cannot be used, nor keys pressed while Ctrl, Alt or Super is held.</translation>
+    </message>
+    <message>
+        <source>そのキーはゲームに届きません。</source>
+        <translation>That key never reaches the game.</translation>
+    </message>
+    <message>
+        <source>%1 はもう「%2」のキーです。</source>
+        <translation>%1 is already the key for %2.</translation>
+    </message>
+</context>
+<context>
     <name>Label</name>
     <message>
         <source>残り %1</source>

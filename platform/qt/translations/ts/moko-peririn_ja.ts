@@ -119,6 +119,70 @@ runs out win the game.</source>
     </message>
 </context>
 <context>
+    <name>KeyChoice</name>
+    <message>
+        <source>キー…</source>
+        <translation>キー…</translation>
+    </message>
+</context>
+<context>
+    <name>KeysWindow</name>
+    <message>
+        <source>キー</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>矢印キーのほかに、向きごとにもう一つキーを選べます。
+ボタンを押してから、使うキーを押してください。</source>
+        <translation>矢印キーのほかに、向きごとにもう一つキーを選べます。
+ボタンを押してから、使うキーを押してください。</translation>
+    </message>
+    <message>
+        <source>テンキー 8 4 6 2</source>
+        <translation>テンキー 8 4 6 2</translation>
+    </message>
+    <message>
+        <source>矢印キーだけにする</source>
+        <translation>矢印キーだけにする</translation>
+    </message>
+    <message>
+        <source>左 ←</source>
+        <translation>左 ←</translation>
+    </message>
+    <message>
+        <source>上 ↑</source>
+        <translation>上 ↑</translation>
+    </message>
+    <message>
+        <source>右 →</source>
+        <translation>右 →</translation>
+    </message>
+    <message>
+        <source>下 ↓</source>
+        <translation>下 ↓</translation>
+    </message>
+    <message>
+        <source>キーを押してください (Esc で取り消し)</source>
+        <translation>キーを押してください (Esc で取り消し)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Shift、Ctrl、Alt などの修飾キーや、それを押しながらのキーは使えません。</source>
+        <translation>Shift、Ctrl、Alt などの修飾キーや、それを押しながらのキーは使えません。</translation>
+    </message>
+    <message>
+        <source>そのキーはゲームに届きません。</source>
+        <translation>そのキーはゲームに届きません。</translation>
+    </message>
+    <message>
+        <source>%1 はもう「%2」のキーです。</source>
+        <translation>%1 はもう「%2」のキーです。</translation>
+    </message>
+</context>
+<context>
     <name>Label</name>
     <message>
         <source>残り %1</source>

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+#
+# Keys of the player's own on a real X server: W A S D chosen in the Keys
+# window from the window's menu, kept over a restart, and the pig climbs
+# with W when the up arrow shows.
+#   bash tools/x-session.sh bash keys_on_x.sh PATH_TO_GAME PATH_TO_PICTURES
+set -u
+game=${1:?usage: keys_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
+pictures=${2:?usage: keys_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
+source "$(dirname "$0")/x_game.sh"
+
+keys_window() { xdotool search --all --onlyvisible --pid "$pid" --name '^キー$' 2>/dev/null | head -n 1; }
+
+launch
+# キー… is the menu's last entry; in the Keys window the keyboard starts on
+# Left's key, and four Tabs on reach W A S D.
+xdotool mousemove --sync $((left + origin_x + 40 * zoom)) $((top + origin_y + 40 * zoom)) click 3
+sleep 0.5
+xdotool key Up Return
+wait_for 5 eval '[ -n "$(keys_window)" ]' || fail "no Keys window from the menu's last entry"
+xdotool key Tab Tab Tab Tab space Return
+wait_for 5 eval '[ -z "$(keys_window)" ]' || fail "the Keys window did not close on Return"
+echo "W A S D chosen in the Keys window"
+close_request
+gone_within 1000 "closed after choosing keys"
+for kept in key.left=A key.up=W key.right=D key.down=S; do
+    grep -qx "$kept" "$settings" || fail "$kept is not in the settings: $(cat "$settings" 2>&1)"
+done
+
+# The keys are kept: the next start climbs with W.
+launch
+click_start
+wait_for 2 bare 200 240 57 25 || fail "START is still there after a click on it"
+declare -A letter=([Left]=a [Up]=w [Right]=d [Down]=s)
+pig=200 limit=$(($(now_ms) + 30000))
+until [ -n "${climbed:-}" ]; do
+    [ "$(now_ms)" -lt "$limit" ] || fail "no climb with W within 30 s"
+    key=$(arrow) || continue
+    xdotool key "${letter[$key]}"
+    up=$((pig - 10)) down=$((pig + 10 > 200 ? 200 : pig + 10))
+    if wait_for 1 shows pig 104 "$up"; then
+        pig=$up
+        [ "$key" = Up ] && climbed=1
+    elif shows pig 104 "$down"; then pig=$down
+    else fail "the pig is neither at $up nor at $down after ${letter[$key]}"
+    fi
+done
+echo "after a restart W climbed to $pig"
+close_request
+gone_within 1000 "closed in play"
