@@ -313,7 +313,7 @@ void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {
     paintNow();
     tell([=](GameEvents& listener) { listener.boxOpened(prompt, title); });
-    showGameBox(this, qstring(prompt), qstring(title), closing_);
+    showGameBox(this, qstring(prompt), qstring(title), widget(Element::start)->font(), closing_);
     tell([](GameEvents& listener) { listener.boxClosed(); });
     if (closing_) throw WindowClosed{};
 }

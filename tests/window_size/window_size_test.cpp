@@ -119,7 +119,7 @@ private slots:
     void theMenuOffersTheZoomsThatFit()
     {
         GameWindow window;
-        moko::ContextMenu menu(window);
+        moko::ContextMenu menu(window, window.pause());
         WindowSize sizing(window);
         sizing.addTo(menu);
         window.show();

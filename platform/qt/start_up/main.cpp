@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     // Nothing is painted before the event loop runs.
     moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
-    moko::ContextMenu menu(window);
+    moko::ContextMenu menu(window, window.pause());
     moko::WindowSize size(window);
     size.addTo(menu);
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
