@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
     moko::ContextMenu menu(window, window.pause());
     moko::WindowSize size(window);
     size.addTo(menu);
+    size.escapeTakenWhen([&window] { return window.phase().phase() == moko::Phase::Help; });
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
     window.show();
     const moko::Controllers controllers(window, window.pause());

@@ -51,7 +51,8 @@ WindowSize::WindowSize(QWidget& window, GameSettings settings)
     settling_.setInterval(settleMs);
     connect(&settling_, &QTimer::timeout, this, &WindowSize::settled);
     restore();
-    window_.installEventFilter(this);
+    // On the whole application, for the keys that go to the window's widgets.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 int WindowSize::firstZoom(QSize available, QSize frame)
@@ -171,8 +172,22 @@ void WindowSize::settled()
 #endif
 }
 
+bool WindowSize::fullScreenKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_F11) return true;
+    return key.key() == Qt::Key_Escape && window_.isFullScreen() && !(escapeTaken_ && escapeTaken_());
+}
+
 bool WindowSize::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // Whichever of the window's widgets holds the keyboard; the buttons take every key.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!widget || widget->window() != &window_ || !fullScreenKey(*key)) return false;
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) toggleFullScreen();
+        return true;
+    }
     if (watched != &window_) return false;
     switch (event->type()) {
     case QEvent::Show:
@@ -194,22 +209,6 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
             settled();
         }
         break;
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F11) {
-            if (!key->isAutoRepeat()) toggleFullScreen();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape && window_.isFullScreen()) {
-            if (!key->isAutoRepeat()) setFullScreen(false);
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyRelease: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        return key == Qt::Key_F11 || (key == Qt::Key_Escape && window_.isFullScreen());
-    }
     default: break;
     }
     return false;

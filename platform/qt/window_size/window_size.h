@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QTimer>
 
+#include <functional>
+
+class QKeyEvent;
 class QWidget;
 
 namespace moko {
@@ -27,7 +30,8 @@ class ContextMenu;
 // kept, in whatever order the window manager reports the state and the size.
 //
 // F11 enters and leaves full screen and Escape leaves it, before the rules
-// see either; on the help page the back button takes Escape first.
+// or a button see either, except where Escape means something else to the
+// game (see escapeTakenWhen).
 class WindowSize : public QObject {
 public:
     // Sizes `window` before it is shown, and keeps its size.
@@ -49,6 +53,8 @@ public:
     void setFullScreen(bool on);
     void toggleFullScreen() { setFullScreen(!fullScreen()); }
     bool fullScreen() const;
+    // Escape is left to the game while `taken` says so (the help page's way back).
+    void escapeTakenWhen(std::function<bool()> taken) { escapeTaken_ = std::move(taken); }
 
     // The section of the window's context menu: every zoom that fits the
     // screen, the one shown ticked, and full screen.
@@ -65,11 +71,13 @@ private:
     void fitTheScreen();
     void settled();
     void tellTheWindowManager();
+    bool fullScreenKey(const QKeyEvent& key);
 
     QWidget& window_;
     GameSettings settings_;
     QSize normal_;        // the plain window's size as last seen
     QTimer settling_;     // a resize settles once this runs out
+    std::function<bool()> escapeTaken_;
 };
 
 }  // namespace moko
