@@ -3,57 +3,83 @@
 # SPDX-License-Identifier: MIT
 #
 # The game's own CPU time over a stretch of play on a real X server: START is
-# clicked, an arrow key goes in every 400 ms, and the process's user + system
-# time over SECONDS of play is given as a share of one core. A game lasts 51 s
-# unless a climb refills the clock, so the default stays inside one game.
+# clicked, an arrow key goes in every 400 ms, and the process's CPU time over
+# SECONDS of play is given as a share of one core. A game lasts 51 s unless a
+# climb refills the clock, so the default stays inside one game.
 # The floor of it is a bare Qt window that only runs the game's clock. With
 # ZOOM the game plays at that zoom (from a kept window size, in a settings
 # folder of the benchmark's own) and the floor is given --zoom ZOOM.
+#
+# The figure is the threads' own nanosecond clocks, given only when no thread
+# started or ended meanwhile (one that ends takes its time with it); the whole
+# process's clock in /proc/PID/stat (10 ms steps) and, where perf is allowed,
+# `perf stat` on the same stretch are printed beside it.
 #   bash tools/x-session.sh bash bench/play_cpu.sh build/moko-peririn [SECONDS] [ZOOM]
 #   bash tools/x-session.sh bash bench/play_cpu.sh "build/bench/floor --tick" [SECONDS] [ZOOM]
 set -eu
+source "$(dirname "$0")/process_cpu.sh"
 read -r -a game <<<"$1"
 seconds=${2:-45}
 zoom=${3:-1}
-: "${XDG_RUNTIME_DIR:=$(mktemp -d)}"
-export XDG_RUNTIME_DIR
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    new_folder
+    export XDG_RUNTIME_DIR=$folder
+fi
 # The game in its own Japanese whatever the locale: its window is found by its title.
 export LANGUAGE= LC_ALL=C.UTF-8
-XDG_CONFIG_HOME=$(mktemp -d)
-export XDG_CONFIG_HOME
+new_folder
+export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder  # the game's settings and records of its own
 mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
-printf '[window]\nsize=@Size(%d %d)\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
+printf 'width=%d\nheight=%d\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
     >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
 [[ "${game[0]}" == */floor ]] && game+=(--zoom "$zoom")
 
 "${game[@]}" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+started+=("$pid")
 window=$(xdotool search --sync --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
 sleep 1
 # START sits at (200, 240), 57 x 25, in the scene at zoom 1.
 xdotool mousemove --window "$window" $((228 * zoom)) $((252 * zoom)) click 1
 sleep 0.2
 
-# Nanoseconds on a CPU, summed over the game's threads (none starts or ends in
-# play; their number is checked).
-cpu() { cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
-threads() { ls /proc/"$pid"/task | wc -l; }
-threads_before=$(threads)
-for task in /proc/"$pid"/task/*; do echo "$(cat "$task/comm")"; done | paste -sd ' ' >&2
-before=$(cpu)
-start=$(date +%s.%N)
-keys=(Left Up Right Down)
+now() { date +%s.%N; }
+perf_from=$(now)
+perf_start "$pid"
+ids=$(thread_ids "$pid") names=$(thread_names "$pid")
+ticks=$(whole_ticks "$pid") ns=$(threads_ns "$pid")
+start=$(now)
 end=$(echo "$start + $seconds" | bc)
-while [ "$(echo "$(date +%s.%N) < $end" | bc)" = 1 ]; do
+keys=(Left Up Right Down)
+changed=
+while [ "$(echo "$(now) < $end" | bc)" = 1 ]; do
     xdotool key --window "$window" "${keys[RANDOM % 4]}"
     sleep 0.4
+    [ "$(thread_ids "$pid")" = "$ids" ] || changed="$changed [$(thread_ids "$pid")]"
 done
-after=$(cpu)
-elapsed=$(echo "$(date +%s.%N) - $start" | bc)
-[ "$(threads)" = "$threads_before" ] || echo "play: threads changed from $threads_before to $(threads); figure not exact" >&2
-echo "play: $(echo "scale=3; ($after - $before) / 10000000 / $elapsed" | bc) % of a core" \
-     "($(( (after - before) / 1000000 )) ms of CPU in ${elapsed%.*} s, $(threads) threads)"
+ns=$(( $(threads_ns "$pid") - ns ))
+ticks=$(( $(whole_ticks "$pid") - ticks ))
+elapsed=$(echo "$(now) - $start" | bc)
+ids_after=$(thread_ids "$pid")
+perf=$(perf_done)
+perf_for=$(echo "$(now) - $perf_from" | bc)
+
+share() { echo "scale=4; ($1) / (($2) * 10)" | bc | awk '{ printf "%.3f", $1 }'; }  # milliseconds in seconds, as % of a core
+if [[ "$perf" == *" ms "* ]]; then
+    echo "play, by perf stat: $perf in ${perf_for%.*} s: $(share "${perf%% ms*}" "$perf_for") % of a core"
+fi
+echo "play, whole process: $(share $((ticks * 1000 / tick_hz)) "$elapsed") % of a core" \
+     "($((ticks * 1000 / tick_hz)) ms in steps of $((1000 / tick_hz)) ms)"
+[ "$ids" = "$ids_after" ] || changed="$changed [$ids_after]"
+if [ -n "$changed" ]; then
+    echo "play: threads changed from [$ids] ($names) to$changed; no figure" >&2
+    exit 1
+fi
+if [ "$ns" -lt 0 ] || [ $((ns / 1000000)) -gt $(((ticks + 1) * 1000 / tick_hz)) ]; then
+    echo "play: the threads' clocks ($ns ns) disagree with the process's; no figure" >&2
+    exit 1
+fi
+echo "play: $(share "$ns / 1000000" "$elapsed") % of a core" \
+     "($((ns / 1000000)) ms of CPU in ${elapsed%.*} s, $(wc -w <<<"$ids") threads: $(thread_names "$pid"))"
 wmctrl -i -c "$window"
 wait "$pid"
-rm -rf "$XDG_CONFIG_HOME"

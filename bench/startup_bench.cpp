@@ -15,11 +15,17 @@
 // With --zoom N both run at zoom N: the game from a kept window size of that
 // zoom, in a settings folder of the benchmark's own, the floor with --zoom N.
 //
+// Each round runs both twice: without a session bus, as on a bare X server,
+// where Qt tries to start one (D-Bus autolaunch) and fails or forks one; and
+// with a session bus of the benchmark's own (dbus-daemon), as on a desktop.
+// The figures of each are given apart.
+//
 //   bash tools/x-session.sh build/bench/startup_bench [-n RUNS] [--zoom N] build/moko-peririn build/bench/floor
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,12 +173,17 @@ bool ended(pid_t pid, Clock::duration within)
     return false;
 }
 
-std::optional<Run> measure(const char* program, bool isFloor)
+std::optional<Run> measure(const char* program, bool isFloor, const std::string& bus)
 {
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0) return std::nullopt;
     if (pid == 0) {
+        if (bus.empty()) {
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        } else {
+            setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+        }
         const std::string factor = std::to_string(zoom);
         if (isFloor) execl(program, program, "--zoom", factor.c_str(), static_cast<char*>(nullptr));
         execl(program, program, static_cast<char*>(nullptr));
@@ -252,11 +263,52 @@ struct SettingsFolder {
         setenv("XDG_CONFIG_HOME", name, 1);
         std::filesystem::create_directories(path + "/moko-peririn");
         std::ofstream(path + "/moko-peririn/moko-peririn.ini")
-            << "[window]\nsize=@Size(" << 261 * zoom << ' ' << 275 * zoom << ")\nstate=normal\n";
+            << "width=" << 261 * zoom << "\nheight=" << 275 * zoom << "\nstate=normal\n";
     }
     ~SettingsFolder()
     {
         if (!path.empty()) std::filesystem::remove_all(path);
+    }
+};
+
+// A session bus of the benchmark's own, on a socket in a folder of its own;
+// ended and removed with the benchmark. Empty address when dbus-daemon is missing.
+struct SessionBus {
+    std::string folder, address;
+    pid_t pid = -1;
+    SessionBus()
+    {
+        char name[] = "/tmp/startup_bench-bus-XXXXXX";
+        if (!mkdtemp(name)) return;
+        folder = name;
+        const std::string listen = "--address=unix:path=" + folder + "/bus";
+        pid = fork();
+        if (pid == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) dup2(null, STDERR_FILENO);
+            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", listen.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (pid < 0) return;
+        // Ready once its socket is there.
+        const auto until = Clock::now() + 5s;
+        while (!std::filesystem::exists(folder + "/bus") && Clock::now() < until) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                pid = -1;
+                return;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        if (std::filesystem::exists(folder + "/bus")) address = "unix:path=" + folder + "/bus";
+    }
+    ~SessionBus()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!folder.empty()) std::filesystem::remove_all(folder);
     }
 };
 
@@ -300,33 +352,53 @@ int main(int argc, char* argv[])
     utf8String = XInternAtom(display, "UTF8_STRING", False);
     closeWindow = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
 
-    for (int k = 0; k < 2; ++k) {
-        if (!measure(programs[k], k == 1)) return 1;  // warm-up: caches filled, not counted
-    }
-    std::vector<Run> results[2];
-    std::printf("run  program  first-frame-ms  peak-rss-MiB  threads\n");
-    for (int i = 0; i < runs; ++i) {
+    const SessionBus bus;
+    if (bus.address.empty()) std::fprintf(stderr, "startup_bench: no dbus-daemon: measured without a session bus only\n");
+    const std::string buses[2] = {std::string(), bus.address};
+    const char* busNames[2] = {"none", "own"};
+    const int kinds = bus.address.empty() ? 1 : 2;
+
+    for (int b = 0; b < kinds; ++b) {
         for (int k = 0; k < 2; ++k) {
-            const int which = (i % 2 == 0) ? k : 1 - k;
-            const auto run = measure(programs[which], which == 1);
-            if (!run) return 1;
-            results[which].push_back(*run);
-            std::printf("%3d  %-7s  %14.1f  %12.2f  %7d\n", i + 1, names[which], run->firstFrameMs, run->peakRssMiB,
-                        run->threads);
-            std::fflush(stdout);
+            if (!measure(programs[k], k == 1, buses[b])) return 1;  // warm-up: caches filled, not counted
+        }
+    }
+    std::vector<Run> results[2][2];
+    std::printf("run  bus   program  first-frame-ms  peak-rss-MiB  threads\n");
+    for (int i = 0; i < runs; ++i) {
+        for (int b = 0; b < kinds; ++b) {
+            for (int k = 0; k < 2; ++k) {
+                const int which = (i % 2 == 0) ? k : 1 - k;
+                const auto run = measure(programs[which], which == 1, buses[b]);
+                if (!run) return 1;
+                results[b][which].push_back(*run);
+                std::printf("%3d  %-4s  %-7s  %14.1f  %12.2f  %7d\n", i + 1, busNames[b], names[which], run->firstFrameMs,
+                            run->peakRssMiB, run->threads);
+                std::fflush(stdout);
+            }
         }
     }
 
-    const double frame[2] = {median(results[0], &Run::firstFrameMs), median(results[1], &Run::firstFrameMs)};
-    const double rss[2] = {median(results[0], &Run::peakRssMiB), median(results[1], &Run::peakRssMiB)};
-    const double threads[2] = {median(results[0], &Run::threads), median(results[1], &Run::threads)};
-    std::vector<Run> pairs;
-    for (int i = 0; i < runs; ++i) pairs.push_back({results[0][i].firstFrameMs / results[1][i].firstFrameMs});
-    std::printf("\nmedians of %d runs each   game      floor     game/floor\n", runs);
-    std::printf("first frame (ms)         %7.1f   %7.1f   %5.2fx (pair by pair: %.2fx)\n", frame[0], frame[1],
-                frame[0] / frame[1], median(pairs, &Run::firstFrameMs));
-    std::printf("peak RSS at title (MiB)  %7.2f   %7.2f   %+.2f MiB\n", rss[0], rss[1], rss[0] - rss[1]);
-    std::printf("threads at title         %7.0f   %7.0f   %+.0f\n", threads[0], threads[1], threads[0] - threads[1]);
+    const char* headings[2] = {"without a session bus (a bare X server: Qt's D-Bus autolaunch)",
+                               "with a session bus of the benchmark's own (as on a desktop)"};
+    for (int b = 0; b < kinds; ++b) {
+        const auto& game = results[b][0];
+        const auto& floor = results[b][1];
+        const double frame[2] = {median(game, &Run::firstFrameMs), median(floor, &Run::firstFrameMs)};
+        const double rss[2] = {median(game, &Run::peakRssMiB), median(floor, &Run::peakRssMiB)};
+        const double threads[2] = {median(game, &Run::threads), median(floor, &Run::threads)};
+        std::vector<Run> pairs;
+        for (int i = 0; i < runs; ++i) {
+            pairs.push_back({game[i].firstFrameMs / floor[i].firstFrameMs, game[i].peakRssMiB - floor[i].peakRssMiB, 0});
+        }
+        std::printf("\n%s, zoom %d\n", headings[b], zoom);
+        std::printf("medians of %d runs each   game      floor     game/floor\n", runs);
+        std::printf("first frame (ms)         %7.1f   %7.1f   %5.2fx (pair by pair: %.2fx)\n", frame[0], frame[1],
+                    frame[0] / frame[1], median(pairs, &Run::firstFrameMs));
+        std::printf("peak RSS at title (MiB)  %7.2f   %7.2f   %+.2f MiB (pair by pair: %+.2f MiB)\n", rss[0], rss[1],
+                    rss[0] - rss[1], median(pairs, &Run::peakRssMiB));
+        std::printf("threads at title         %7.0f   %7.0f   %+.0f\n", threads[0], threads[1], threads[0] - threads[1]);
+    }
     XCloseDisplay(display);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -264,20 +265,28 @@ TEST_F(FilesTest, FolderLockWaitsOnlyAsLongAsAsked)
     EXPECT_LT(waited, seconds(2));
 }
 
-TEST_F(FilesTest, FolderLockIsFreeOnceItsHolderIsGone)
+// A game killed while it holds the lock leaves none behind.
+TEST_F(FilesTest, FolderLockIsFreeOnceItsHolderIsKilled)
 {
-    { const FolderLock first(folder, std::chrono::milliseconds(0)); }
-    EXPECT_TRUE(FolderLock(folder, std::chrono::milliseconds(0)).held());
-    // A game that ends without a word (killed) drops its lock with it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
         const FolderLock held(folder, std::chrono::milliseconds(0));
-        _exit(held.held() ? 0 : 1);
+        const char word = held.held() ? 'y' : 'n';
+        (void)!write(ready[1], &word, 1);
+        pause();
+        _exit(0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    char word = 0;
+    ASSERT_EQ(read(ready[0], &word, 1), 1);
+    EXPECT_EQ(word, 'y');
+    EXPECT_FALSE(FolderLock(folder, std::chrono::milliseconds(20)).held());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
     EXPECT_TRUE(FolderLock(folder, std::chrono::milliseconds(0)).held());
+    close(ready[0]);
+    close(ready[1]);
 }
 
 }  // namespace

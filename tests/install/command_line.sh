@@ -37,7 +37,8 @@ while IFS='|' read -r arguments word; do
     [ -z "$out" ] || fail "'$arguments' wrote on stdout: $out"
     [ "$lines" -eq 1 ] && [[ $err == moko-peririn:*"$word"* ]] || fail "'$arguments' said: $err"
 done <<'CASES'
---nope|nope
+--nope|'--nope'
+--nope=3|'--nope=3'
 -x|x
 level2|level2
 --help extra|extra
@@ -45,9 +46,18 @@ level2|level2
 -platform xcb|platform
 --speed 0|speed
 --speed 101|speed
---speed 49|speed
+--speed 19|speed
 --speed abc|speed
 --speed=7.5|speed
 --speed|speed
 CASES
+
+# What the player typed comes back quoted, cut to 40 characters, on one line.
+long=$(printf 'x%.0s' $(seq 100000))
+for value in "$long" $'70\n\e[2J' ; do
+    run --speed "$value"
+    lines=$(printf '%s' "$err" | grep -c '')
+    [ $status -eq 1 ] && [ "$lines" -eq 1 ] && [ ${#err} -lt 200 ] && [[ $err != *$'\e'* ]] ||
+        fail "--speed '${value:0:20}...' said ${#err} bytes: ${err:0:300}"
+done
 exit $failed

@@ -7,7 +7,6 @@
 #include "platform/qt/settings/game_settings.h"
 #include "platform/qt/speed/game_speed.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,18 +23,22 @@ private slots:
         QVERIFY(config.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     }
-    void init() { QFile::remove(GameSettings::path()); }
+    void init()
+    {
+        QFile::remove(GameSettings::path());
+        GameSettings::reread();
+    }
 
-    void aSpeedIsAWholeNumberFrom50To100_data()
+    void aSpeedIsAWholeNumberFrom20To100_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("percent");  // 0: refused
-        for (const char* good : {"50", "75", "100", "070"}) QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
-        for (const char* bad : {"0", "49", "101", "1000", "-50", "+50", "abc", "", "70.5", " 70", "70%", "0x50"}) {
+        for (const char* good : {"20", "50", "75", "100", "070"}) QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
+        for (const char* bad : {"0", "19", "101", "1000", "-50", "+50", "abc", "", "70.5", " 70", "70%", "0x50"}) {
             QTest::newRow(bad) << QString::fromLatin1(bad) << 0;
         }
     }
-    void aSpeedIsAWholeNumberFrom50To100()
+    void aSpeedIsAWholeNumberFrom20To100()
     {
         QFETCH(QString, text);
         QFETCH(int, percent);
@@ -43,7 +46,7 @@ private slots:
     }
 
     // The kept choice, unless the command line says otherwise for this run;
-    // a kept value out of range counts as none.
+    // a kept value the menu does not offer counts as none.
     void theSpeedAtStart_data()
     {
         QTest::addColumn<QVariant>("kept");
@@ -52,7 +55,9 @@ private slots:
         QTest::newRow("first start") << QVariant() << 0 << 100;
         QTest::newRow("kept") << QVariant(60) << 0 << 60;
         QTest::newRow("--speed over kept") << QVariant(60) << 80 << 80;
-        QTest::newRow("kept out of range") << QVariant(20) << 0 << 100;
+        QTest::newRow("kept slowest") << QVariant(20) << 0 << 20;
+        QTest::newRow("kept out of range") << QVariant(10) << 0 << 100;
+        QTest::newRow("kept but not offered") << QVariant(75) << 0 << 100;
         QTest::newRow("kept damaged") << QVariant(QStringLiteral("fast")) << 0 << 100;
     }
     void theSpeedAtStart()
@@ -60,7 +65,7 @@ private slots:
         QFETCH(QVariant, kept);
         QFETCH(int, thisRun);
         QFETCH(int, percent);
-        if (kept.isValid()) QSettings(GameSettings::path(), QSettings::IniFormat).setValue("game/speed", kept);
+        if (kept.isValid()) write("speed=" + kept.toString());
         QWidget window;
         window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
         moko::Pause pause;
@@ -71,7 +76,7 @@ private slots:
         QCOMPARE(window.windowTitle(), percent == 100 ? QStringLiteral("もこ-ぺりりん")
                                                       : QStringLiteral("もこ-ぺりりん (%1 %)").arg(percent));
         // --speed is for this run only.
-        QCOMPARE(QSettings(GameSettings::path(), QSettings::IniFormat).value("game/speed").toString(), kept.toString());
+        QCOMPARE(read(), kept.isValid() ? "speed=" + kept.toString() + '\n' : QString());
     }
 
     void aChoiceFromTheMenuIsKept()
@@ -86,14 +91,29 @@ private slots:
         speed.choose(70);
         QCOMPARE(clock.timer().interval(), 71);
         QCOMPARE(window.windowTitle(), QStringLiteral("もこ-ぺりりん (70 %)"));
-        QCOMPARE(GameSettings().speed(), std::optional(70));
+        QVERIFY(read().contains(QStringLiteral("\nspeed=70\n")));
         speed.choose(100);
         QCOMPARE(clock.timer().interval(), 50);
         QCOMPARE(window.windowTitle(), QStringLiteral("もこ-ぺりりん"));
-        QCOMPARE(GameSettings().speed(), std::optional(100));
+        QVERIFY(read().contains(QStringLiteral("\nspeed=100\n")));
     }
 
 private:
+    void write(const QString& text)
+    {
+        QDir().mkpath(QFileInfo(GameSettings::path()).path());
+        QFile file(GameSettings::path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((text + '\n').toUtf8());
+        file.close();
+        GameSettings::reread();
+    }
+    QString read() const
+    {
+        QFile file(GameSettings::path());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     QTemporaryDir config;
 };
 

@@ -50,7 +50,7 @@ wait_for 2 eval '[ "$(inside)" = 522x550 ]' || fail "a drag to 700 x 700 left th
 echo "a drag to 700 x 700 snapped to 522 x 550"
 close_request
 gone_within 1000 "closed at the title"
-grep -q 'size=@Size(522 550)' "$settings" || fail "the size was not kept: $(cat "$settings" 2>&1)"
+grep -qx 'width=522' "$settings" && grep -qx 'height=550' "$settings" || fail "the size was not kept: $(cat "$settings" 2>&1)"
 keep_zoom
 
 # START, then the arrow keys: the right one lifts the pig, an early one drops it.

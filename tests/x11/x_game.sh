@@ -20,7 +20,7 @@ keep_zoom() {
     rm -f "$settings"
     [ -n "${MOKO_TEST_ZOOM:-}" ] || return 0
     mkdir -p "$(dirname "$settings")"
-    printf '[window]\nsize=@Size(%d %d)\nstate=normal\n' $((261 * MOKO_TEST_ZOOM)) $((275 * MOKO_TEST_ZOOM)) >"$settings"
+    printf 'width=%d\nheight=%d\nstate=normal\n' $((261 * MOKO_TEST_ZOOM)) $((275 * MOKO_TEST_ZOOM)) >"$settings"
 }
 keep_zoom
 zoom=1

@@ -69,7 +69,10 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& path)
 // The folder's lock for a read, change and write, so that two games at once
 // do not lose each other's change. It is an flock on the folder itself: the
 // system drops it when a game ends however it ends, so no lock is ever stale,
-// and it is waited for at most `wait`.
+// and it is waited for at most `wait`. held() is false only when another
+// holder kept it all that time; where the file system has no locks, or the
+// folder cannot be made, the change may go ahead (and replace() says why it
+// cannot write, if it cannot).
 class FolderLock {
 public:
     FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait);

@@ -69,15 +69,6 @@ bool writeAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-// The rename itself is kept only once the folder is on the disk too.
-void syncFolder(const std::filesystem::path& folder)
-{
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
-
 }  // namespace
 
 Written replace(const std::filesystem::path& path, std::string_view bytes)
@@ -108,7 +99,6 @@ Written replace(const std::filesystem::path& path, std::string_view bytes)
         unlink(name.c_str());
         return {false, systemWord(error)};
     }
-    syncFolder(folder);
     return {true, {}};
 }
 
@@ -158,17 +148,19 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& path)
 FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait)
 {
     std::string message;
+    // Where there is no folder to lock, or no lock on its file system (some
+    // network ones), the change goes ahead: the rename still keeps the file whole.
+    held_ = true;
     if (!makeFolder(folder, message)) return;
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) return;
     const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
-            held_ = true;
+    while (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        if (std::chrono::steady_clock::now() >= until) {
+            held_ = false;
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) return;
-        if (std::chrono::steady_clock::now() >= until) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

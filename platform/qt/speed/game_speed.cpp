@@ -33,9 +33,7 @@ std::optional<int> GameSpeed::parse(const QString& text)
 GameSpeed::GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, std::optional<int> thisRun)
     : window_(window), clock_(clock), title_(window.windowTitle())
 {
-    std::optional<int> kept = GameSettings().speed();
-    if (kept && !inRange(*kept)) kept.reset();
-    apply(thisRun.value_or(kept.value_or(fastest)));
+    apply(thisRun.value_or(GameSettings().speed()));
     menu.addSection([this](QMenu& opened) { fill(opened); });
 }
 

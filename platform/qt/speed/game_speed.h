@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/qt/settings/setting_table.h"
+
 #include <QString>
 
 #include <array>
@@ -17,7 +19,7 @@ class GameClock;
 
 // How fast the game's clock goes, for players who need more time to answer
 // an arrow: from 100 % (the game as it was made, a tick every 50 ms) down to
-// 50 % (a tick every 100 ms). The rules and their counts of ticks stay the
+// 20 % (a tick every 250 ms). The rules and their counts of ticks stay the
 // same; the time label counts the game's seconds.
 //
 // The speed comes from --speed for one run, or else from the player's last
@@ -25,9 +27,15 @@ class GameClock;
 // speed other than 100 % shows in the window's title.
 class GameSpeed {
 public:
-    static constexpr int slowest = 50;
-    static constexpr int fastest = 100;
-    static constexpr std::array<int, 6> offered{100, 90, 80, 70, 60, 50};
+    static constexpr int slowest = rule(Setting::Speed).least;
+    static constexpr int fastest = rule(Setting::Speed).most;
+    static constexpr int step = rule(Setting::Speed).step;
+    // The menu's choices, fastest first; the command line takes any whole number between.
+    static constexpr std::array<int, (fastest - slowest) / step + 1> offered = [] {
+        std::array<int, (fastest - slowest) / step + 1> speeds{};
+        for (std::size_t i = 0; i < speeds.size(); ++i) speeds[i] = fastest - static_cast<int>(i) * step;
+        return speeds;
+    }();
 
     // A speed as written on the command line: a whole number of percent, in range.
     static std::optional<int> parse(const QString& text);

@@ -3,8 +3,10 @@
 
 #include "platform/qt/start_up/command_line.h"
 
+#include "platform/qt/files/files.h"
 #include "platform/qt/speed/game_speed.h"
 #include "platform/qt/start_up/identity.h"
+#include "platform/qt/start_up/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QCommandLineOption>
@@ -19,9 +21,23 @@ namespace {
 
 QString say(const char* source) { return gameLanguage::text("CommandLine", source); }
 
-void print(std::FILE* stream, const QString& text)
+void print(const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); }
+
+// Outside text as it may stand in the one line the game says.
+QString quoted(const QString& outside) { return QString::fromStdString(files::quoted(outside.toStdString())); }
+
+// The unknown option as the player typed it, dashes and all (the parser
+// gives its name alone).
+QString typed(const QStringList& arguments, const QString& name)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--")) break;
+        QString bare = argument;
+        while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
+        if (bare.size() == argument.size()) continue;
+        if (bare == name || bare.section(QLatin1Char('='), 0, 0) == name) return argument;
+    }
+    return name;
 }
 
 }  // namespace
@@ -67,40 +83,43 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
 
     const QString program = QString::fromUtf8(identity::name);
     if (!parser.parse(arguments)) {
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+            sayToPlayer(program + QStringLiteral(": ") +
+                        say(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1 (try --help)"))
+                            .arg(quoted(typed(arguments, unknown.first()))));
+            return 1;
+        }
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.'))) error.chop(1);
-        print(stderr, program + QStringLiteral(": ") +
-                          say(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")).arg(error) + QLatin1Char('\n'));
+        sayToPlayer(program + QStringLiteral(": ") + say(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")).arg(error));
         return 1;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        print(stderr, program + QStringLiteral(": ") +
-                          say(QT_TRANSLATE_NOOP("CommandLine",
-                                                "unexpected argument '%1': the game takes no arguments (try --help)"))
-                              .arg(extra.first()) +
-                          QLatin1Char('\n'));
+        sayToPlayer(program + QStringLiteral(": ") +
+                    say(QT_TRANSLATE_NOOP("CommandLine",
+                                          "unexpected argument %1: the game takes no arguments (try --help)"))
+                        .arg(quoted(extra.first())));
         return 1;
     }
     if (parser.isSet(help)) {
         // With no application object yet, Qt cannot know the program's name.
-        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program));
+        print(parser.helpText().replace(QStringLiteral("<executable_name>"), program));
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, program + QLatin1Char(' ') + QString::fromUtf8(identity::version) + QLatin1Char('\n'));
+        print(program + QLatin1Char(' ') + QString::fromUtf8(identity::version) + QLatin1Char('\n'));
         return 0;
     }
     if (parser.isSet(speed)) {
         const QString value = parser.value(speed);
         options.speed = GameSpeed::parse(value);
         if (!options.speed) {
-            print(stderr, program + QStringLiteral(": ") +
-                              say(QT_TRANSLATE_NOOP("CommandLine",
-                                                    "--speed takes a whole number from %1 to %2, not '%3' (try --help)"))
-                                  .arg(GameSpeed::slowest)
-                                  .arg(GameSpeed::fastest)
-                                  .arg(value) +
-                              QLatin1Char('\n'));
+            sayToPlayer(program + QStringLiteral(": ") +
+                        say(QT_TRANSLATE_NOOP("CommandLine",
+                                              "--speed takes a whole number from %1 to %2, not %3 (try --help)"))
+                            .arg(GameSpeed::slowest)
+                            .arg(GameSpeed::fastest)
+                            .arg(quoted(value)));
             return 1;
         }
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/start_up/display_settings.h"
 
+#include "platform/qt/files/files.h"
+#include "platform/qt/start_up/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QByteArray>
@@ -11,7 +13,6 @@
 #include <QtGlobal>
 
 #include <cmath>
-#include <cstdio>
 
 namespace moko {
 
@@ -42,25 +43,16 @@ bool isFontDpi(const QByteArray& text)
     return ok && value >= 10 && value <= 1536;
 }
 
-// The value as it may be shown on one line of a terminal.
-QByteArray shown(const QByteArray& value)
-{
-    constexpr int longest = 40;
-    QByteArray out;
-    for (const char c : value.left(longest)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
-    if (value.size() > longest) out += "...";
-    return out;
-}
-
-void say(const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); }
+void say(const QString& line) { sayToPlayer(line); }
 
 void setAsideUnless(const char* variable, bool (*accepted)(const QByteArray&), const char* what)
 {
     const QByteArray value = qgetenv(variable);
     if (value.isEmpty() || accepted(value)) return;
-    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp", "moko-peririn: %1 is '%2', not %3; the game leaves "
+    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp", "moko-peririn: %1 is %2, not %3; the game leaves "
                                                                    "it aside and starts at scale 1"))
-            .arg(QLatin1String(variable), QString::fromLatin1(shown(value)), gameLanguage::text("StartUp", what)));
+            .arg(QLatin1String(variable), QString::fromStdString(files::quoted(value.toStdString())),
+                 gameLanguage::text("StartUp", what)));
     qunsetenv(variable);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/qt/start_up/startup_messages.h"
 
 #include "platform/qt/start_up/display_settings.h"
+#include "platform/qt/start_up/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,9 +23,11 @@ bool platformNamed = false;  // the player chose one, with QT_QPA_PLATFORM or -p
 
 // A line of the game's own, in the player's language (no application object
 // translates yet).
-void say(const char* source)
+void say(const char* source) { sayToPlayer(gameLanguage::text("StartUp", source)); }
+
+void sayAsIs(const QByteArray& line)
 {
-    std::fprintf(stderr, "%s\n", gameLanguage::text("StartUp", source).toLocal8Bit().constData());
+    files::sayOnStandardError(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
 }
 
 bool isSet(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
@@ -47,10 +49,9 @@ void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     } else {
         say(QT_TRANSLATE_NOOP("StartUp", "moko-peririn: cannot open the game window: the window system could not "
                                          "be started. Qt says:"));
-        for (const QByteArray& held : heldBack) std::fprintf(stderr, "%s\n", held.constData());
-        std::fprintf(stderr, "%s\n", line.constData());
+        for (const QByteArray& held : heldBack) sayAsIs(held);
+        sayAsIs(line);
     }
-    std::fflush(stderr);
     std::_Exit(1);
 }
 
@@ -69,7 +70,7 @@ void holdStartUpMessages(int argc, char** argv)
 void releaseStartUpMessages()
 {
     qInstallMessageHandler(nullptr);
-    for (const QByteArray& message : heldBack) std::fprintf(stderr, "%s\n", message.constData());
+    for (const QByteArray& message : heldBack) sayAsIs(message);
     heldBack.clear();
 }
 

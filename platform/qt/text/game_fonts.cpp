@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/text/game_fonts.h"
 
+#include "platform/qt/start_up/player_line.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
 #include "screen/layout.h"
@@ -14,7 +15,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -216,7 +216,7 @@ const GameFonts& titleFonts()
                 "Fonts", QT_TRANSLATE_NOOP("Fonts", "moko-peririn: no installed font can draw the game's Japanese "
                                                     "text, so it shows as boxes; install the package "
                                                     "fonts-ipafont-gothic to read it"));
-            std::fputs(qPrintable(warning + QLatin1Char('\n')), stderr);
+            sayToPlayer(warning);
         }
         GameFonts settled = titleFontsIn(face, drawsText, texts, 1);
         settled.texts = std::shared_ptr<const GameTexts>(std::shared_ptr<void>(), &texts);  // kept for the whole run

@@ -12,18 +12,22 @@
 
 namespace moko {
 
-const QFontMetrics& TextLayer::metricsOf(const QFont& font)
+const TextLayer::Measures& TextLayer::measuresOf(const QFont& font)
 {
-    if (!measures_ || measures_->font != font) measures_ = Measures{font, QFontMetrics(font)};
-    return measures_->metrics;
+    if (!measures_ || measures_->font != font) {
+        const QFontMetrics metrics(font);
+        measures_.emplace(Measures{font, metrics, metrics.height()});
+    }
+    return *measures_;
 }
 
 QRect TextLayer::write(const QString& text, const QFont& font)
 {
-    const QFontMetrics& metrics = metricsOf(font);
+    const Measures& measures = measuresOf(font);
+    const int height = measures.height;
     const QPoint at(static_cast<int>(std::floor(position_.x())), static_cast<int>(std::floor(position_.y())));
-    const QRect band(at.x(), at.y(), std::max(surfaceWidth_ - at.x(), 0), metrics.height());
-    position_ = QPointF(0, position_.y() + metrics.height());
+    const QRect band(at.x(), at.y(), std::max(surfaceWidth_ - at.x(), 0), height);
+    position_ = QPointF(0, position_.y() + height);
 
     const auto same = [&](const Line& line) { return line.at == QPointF(at) && line.text == text && line.font == font; };
     if (!lines_.empty() && same(lines_.back())) return {};
@@ -33,7 +37,7 @@ QRect TextLayer::write(const QString& text, const QFont& font)
     if (const auto old = std::ranges::find_if(lines_, same); old != lines_.end()) {
         line = *old;
     } else {
-        line = {text, font, QPointF(at), band, QRect(at, QSize(metrics.horizontalAdvance(text), metrics.height())),
+        line = {text, font, QPointF(at), band, QRect(at, QSize(measures.metrics.horizontalAdvance(text), height)),
                 QStaticText(text), QFont(), QStaticText()};
         line.layout.setTextFormat(Qt::PlainText);
         line.layout.prepare(QTransform(), font);

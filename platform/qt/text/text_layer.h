@@ -63,12 +63,14 @@ public:
     const std::vector<Line>& lines() const { return lines_; }
 
 private:
-    // The measures of the last font written with.
+    // The measures of the last font written with; its height is asked for at
+    // every line, and the font engine works it out anew each time.
     struct Measures {
         QFont font;
         QFontMetrics metrics;
+        int height;
     };
-    const QFontMetrics& metricsOf(const QFont& font);
+    const Measures& measuresOf(const QFont& font);
     void prepareShown(Line& line) const;
     QRect shownBand(const Line& line) const;
 

@@ -26,6 +26,8 @@ Loaded& loaded()
     return current;
 }
 
+int changed = 0;
+
 // The language part of a locale name such as "ja_JP.UTF-8", "en-GB",
 // "de_DE@euro" or "de-Latn-DE".
 QString languageOf(const QString& name)
@@ -81,6 +83,7 @@ bool use(const QString& language)
         }
     }
     current = {};
+    ++changed;
     if (language.isEmpty()) return true;
     auto game = std::make_unique<QTranslator>();
     if (!game->load(QStringLiteral("moko-peririn_") + language, translations)) return false;
@@ -111,5 +114,7 @@ QString text(const char* context, const char* source)
     const QString translated = game ? game->translate(context, source) : QString();
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
+
+int changes() { return changed; }
 
 }  // namespace moko::gameLanguage

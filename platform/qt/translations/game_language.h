@@ -44,6 +44,10 @@ void installOnTheApplication();
 // use, with or without an application object.
 QString text(const char* context, const char* source);
 
+// Counts the changes of language, so that what was translated in an earlier
+// one can be told apart.
+int changes();
+
 }  // namespace gameLanguage
 
 }  // namespace moko

@@ -7,7 +7,10 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <string>
 
 namespace moko {
 
@@ -42,9 +45,7 @@ constexpr Marked marked[] = {
 const char* const timeLeft = QT_TRANSLATE_NOOP("Label", "残り %1");
 constexpr std::string_view timeLeftWord = "残り";
 
-}  // namespace
-
-QString shownText(std::string_view rulesText)
+QString translated(std::string_view rulesText)
 {
     if (rulesText.starts_with(timeLeftWord)) {
         const QString seconds = qstring(rulesText.substr(timeLeftWord.size())).trimmed();
@@ -53,6 +54,23 @@ QString shownText(std::string_view rulesText)
     const auto found = std::ranges::find_if(marked, [&](const Marked& m) { return rulesText == m.source; });
     if (found == std::end(marked)) return qstring(rulesText);
     return gameLanguage::text(found->context, found->source);
+}
+
+}  // namespace
+
+QString shownText(std::string_view rulesText)
+{
+    // The rules write the time left and the score every tick, from a few
+    // dozen texts: each is translated once per language and kept.
+    static std::map<std::string, QString, std::less<>> shown;
+    static int language = -1;
+    constexpr std::size_t enough = 256;  // far more than the rules write; a bound all the same
+    if (language != gameLanguage::changes() || shown.size() >= enough) {
+        shown.clear();
+        language = gameLanguage::changes();
+    }
+    if (const auto found = shown.find(rulesText); found != shown.end()) return found->second;
+    return shown.emplace(std::string(rulesText), translated(rulesText)).first->second;
 }
 
 }  // namespace moko

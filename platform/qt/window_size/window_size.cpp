@@ -80,8 +80,8 @@ QSize WindowSize::available() const
 
 QSize WindowSize::frame() const
 {
+    if (!window_.isVisible()) return frameGuess;
     const QSize drawn = window_.frameGeometry().size() - window_.size();
-    if (!window_.isVisible() || drawn.isEmpty()) return frameGuess;
     return device(drawn, window_.devicePixelRatioF());
 }
 

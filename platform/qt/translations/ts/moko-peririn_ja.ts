@@ -34,16 +34,20 @@ runs out win the game.</source>
         <translation>%1（--help をご覧ください）</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;: the game takes no arguments (try --help)</source>
-        <translation>余計な引数「%1」: このゲームは引数を取りません（--help をご覧ください）</translation>
-    </message>
-    <message>
         <source>Run the game&apos;s clock at PERCENT of its speed, a whole number from %1 to %2, for this run (the window&apos;s menu chooses one for every run).</source>
         <translation>今回だけ、ゲームの時計を PERCENT % の速さで進めます。%1 から %2 までの整数です（毎回の速さはウィンドウのメニューで選べます）。</translation>
     </message>
     <message>
-        <source>--speed takes a whole number from %1 to %2, not &apos;%3&apos; (try --help)</source>
-        <translation>--speed には %1 から %2 までの整数を指定してください。「%3」は使えません（--help をご覧ください）</translation>
+        <source>unknown option %1 (try --help)</source>
+        <translation>不明なオプション %1（--help をご覧ください）</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1: the game takes no arguments (try --help)</source>
+        <translation>余計な引数 %1: このゲームは引数を取りません（--help をご覧ください）</translation>
+    </message>
+    <message>
+        <source>--speed takes a whole number from %1 to %2, not %3 (try --help)</source>
+        <translation>--speed には %1 から %2 までの整数を指定してください。%3 は使えません（--help をご覧ください）</translation>
     </message>
 </context>
 <context>
@@ -95,6 +99,85 @@ runs out win the game.</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 から %2 までの整数</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2 in steps of %3</source>
+        <translation>%1 から %2 までの %3 刻みの整数</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>%1 のいずれか</translation>
+    </message>
+    <message>
+        <source>a key&apos;s name or none</source>
+        <translation>キーの名前か none</translation>
+    </message>
+    <message>
+        <source>moko-peririn: settings, line %1: %2 is not name=value; the game leaves it aside</source>
+        <translation>moko-peririn: 設定の %1 行目: %2 は 名前=値 の形ではありません。この行は使いません</translation>
+    </message>
+    <message>
+        <source>moko-peririn: settings, line %1: the game has no setting %2; it leaves it aside</source>
+        <translation>moko-peririn: 設定の %1 行目: %2 という設定はありません。この行は使いません</translation>
+    </message>
+    <message>
+        <source>a size as @Size(WIDTH HEIGHT)</source>
+        <translation>@Size(幅 高さ) の形の大きさ</translation>
+    </message>
+    <message>
+        <source>moko-peririn: settings, line %1: %2 is %3, not %4; the game leaves it aside</source>
+        <translation>moko-peririn: 設定の %1 行目: %2 が %3 で、%4ではありません。この値は使いません</translation>
+    </message>
+    <message>
+        <source>moko-peririn: the settings file %1 is damaged (%2); it is set aside whole as %3 and the game starts with its defaults</source>
+        <translation>moko-peririn: 設定ファイル %1 が壊れています（%2）。そのまま %3 という名前で残し、初期設定で始めます</translation>
+    </message>
+    <message>
+        <source>moko-peririn: the settings file %1 is damaged (%2) and stays as it is; the game starts with its defaults and keeps its settings for this run only</source>
+        <translation>moko-peririn: 設定ファイル %1 が壊れています（%2）。ファイルには手を触れず、初期設定で始め、変更は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>テキストではありません</translation>
+    </message>
+    <message>
+        <source>it is over 64 KiB</source>
+        <translation>64 KiB を超えています</translation>
+    </message>
+    <message>
+        <source>moko-peririn: no folder for the settings (HOME and XDG_CONFIG_HOME are unset or not absolute paths); the game keeps them for this run only</source>
+        <translation>moko-peririn: 設定を置くフォルダーがありません（HOME と XDG_CONFIG_HOME が未設定か絶対パスではありません）。設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>moko-peririn: the settings file %1 is a symbolic link; the game reads it but never writes through it, and keeps changes for this run only</source>
+        <translation>moko-peririn: 設定ファイル %1 はシンボリックリンクです。読み込みますが書き込みはせず、変更は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>moko-peririn: the settings file %1 is not a regular file; the game leaves it alone and keeps its settings for this run only</source>
+        <translation>moko-peririn: 設定ファイル %1 は通常のファイルではありません。手を触れず、設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>moko-peririn: cannot read the settings file %1 (%2); the game starts with its defaults and keeps its settings for this run only</source>
+        <translation>moko-peririn: 設定ファイル %1 を読めません（%2）。初期設定で始め、設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>moko-peririn: settings: %1 more lines left aside</source>
+        <translation>moko-peririn: 設定: ほかに %1 行を使いませんでした</translation>
+    </message>
+    <message>
+        <source>moko-peririn: cannot save the settings in %1 (%2); the game keeps them for this run only</source>
+        <translation>moko-peririn: 設定を %1 に保存できません（%2）。設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its folder</source>
+        <translation>別に起動しているゲームがフォルダーを使っています</translation>
+    </message>
+</context>
+<context>
     <name>Speed</name>
     <message>
         <source>速さ</source>
@@ -112,10 +195,6 @@ runs out win the game.</source>
         <translation>moko-peririn: ゲームのウィンドウを開けません: ウィンドウシステムを開始できませんでした。Qt のメッセージ:</translation>
     </message>
     <message>
-        <source>moko-peririn: %1 is &apos;%2&apos;, not %3; the game leaves it aside and starts at scale 1</source>
-        <translation>moko-peririn: %1 が「%2」で、%3ではありません。この設定は使わず、倍率 1 で始めます</translation>
-    </message>
-    <message>
         <source>a number from 0.1 to 16</source>
         <translation>0.1 から 16 までの数</translation>
     </message>
@@ -130,6 +209,10 @@ runs out win the game.</source>
     <message>
         <source>moko-peririn: the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</source>
         <translation>moko-peririn: 画面の色数が %1 ビットしかありません。このゲームには 15 ビット（数千色）以上が必要です</translation>
+    </message>
+    <message>
+        <source>moko-peririn: %1 is %2, not %3; the game leaves it aside and starts at scale 1</source>
+        <translation>moko-peririn: %1 が %2 で、%3ではありません。この設定は使わず、倍率 1 で始めます</translation>
     </message>
 </context>
 <context>

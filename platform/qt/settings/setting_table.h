@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace moko {
+
+// Every setting the game keeps, by its name in the settings file.
+enum class Setting { Width, Height, State, Speed, Sound, Volume, KeyLeft, KeyUp, KeyRight, KeyDown };
+inline constexpr std::size_t settingCount = 10;
+
+// What a setting may be, and what it is when the file says nothing (or
+// something the game does not offer).
+struct SettingRule {
+    enum class Kind {
+        Number,   // a whole number from least to most, in steps of `step` from least
+        Word,     // one of `words`
+        KeyName,  // a key's name as Qt writes it ("W", "Num+8"), or "none"
+    };
+    Setting setting;
+    std::string_view name;
+    Kind kind;
+    int least = 0;
+    int most = 0;
+    int step = 1;
+    std::array<std::string_view, 3> words{};
+    std::string_view fallback;  // as written in the file; empty for "the game works it out"
+};
+
+inline constexpr std::array<SettingRule, settingCount> settingRules{{
+    // The window's normal size in device-independent pixels; none on the first start.
+    {Setting::Width, "width", SettingRule::Kind::Number, 1, 32768, 1, {}, ""},
+    {Setting::Height, "height", SettingRule::Kind::Number, 1, 32768, 1, {}, ""},
+    {Setting::State, "state", SettingRule::Kind::Word, 0, 0, 1, {"normal", "maximised", "fullscreen"}, "normal"},
+    // The clock in percent: the menu offers 100 down to 20 in steps of 10.
+    {Setting::Speed, "speed", SettingRule::Kind::Number, 20, 100, 10, {}, "100"},
+    {Setting::Sound, "sound", SettingRule::Kind::Word, 0, 0, 1, {"on", "off"}, "on"},
+    {Setting::Volume, "volume", SettingRule::Kind::Number, 25, 100, 25, {}, "75"},
+    // One more key for each direction besides its arrow.
+    {Setting::KeyLeft, "key.left", SettingRule::Kind::KeyName, 0, 0, 1, {}, "none"},
+    {Setting::KeyUp, "key.up", SettingRule::Kind::KeyName, 0, 0, 1, {}, "none"},
+    {Setting::KeyRight, "key.right", SettingRule::Kind::KeyName, 0, 0, 1, {}, "none"},
+    {Setting::KeyDown, "key.down", SettingRule::Kind::KeyName, 0, 0, 1, {}, "none"},
+}};
+
+constexpr const SettingRule& rule(Setting setting) { return settingRules[static_cast<std::size_t>(setting)]; }
+
+std::optional<Setting> settingNamed(std::string_view name);
+
+// Whether the game takes `value` for the setting, as written in the file.
+bool accepts(const SettingRule& rule, std::string_view value);
+
+// A whole number of digits only ("070" is 70): no sign, space or point.
+std::optional<int> wholeNumber(std::string_view text);
+
+}  // namespace moko
