@@ -200,6 +200,8 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
         settling_.start();
         break;
     case QEvent::WindowStateChange:
+        // Before the window is shown no window manager has a say: the size is the plain one.
+        if (!window_.isVisible() && !plain(window_)) normal_ = window_.size().boundedTo(largest());
         QTimer::singleShot(0, this, [this] { fitTheScreen(); });
         settling_.start();
         break;
