@@ -8,6 +8,7 @@
 
 #include "platform/qt/controller/controllers.h"
 #include "platform/qt/game_window.h"
+#include "tests/support/window_insides.h"
 #include "platform/qt/pause/pause.h"
 #include "tests/controller/virtual_pad.h"
 
@@ -91,16 +92,16 @@ int main(int argc, char* argv[])
                 static_cast<long long>(threadsBefore), static_cast<long long>(threads()));
     std::printf("controller plugged in -> open: %.1f ms, RSS +%ld KiB in all\n", openMs, rssKiB() - rssBefore);
 
-    window.form().START_Click();
-    const_cast<QTimer&>(window.timer()).stop();  // the arrow stays up as set
+    inside(window).form().START_Click();
+    const_cast<QTimer&>(inside(window).timer()).stop();  // the arrow stays up as set
     KeyClock keys;
     keys.clock.start();
     window.installEventFilter(&keys);
     std::vector<double> latencies;
     for (int i = 0; i < presses; ++i) {
-        window.form().ypos = 150;
-        window.form().count = 30;
-        window.form().dir = 0;
+        inside(window).form().ypos = 150;
+        inside(window).form().count = 30;
+        inside(window).form().dir = 0;
         // At a random moment against the reading of the pad's events.
         bool waited = false;
         QTimer::singleShot(static_cast<int>(QRandomGenerator::global()->bounded(1, 20)), Qt::PreciseTimer, &window,
@@ -111,7 +112,7 @@ int main(int argc, char* argv[])
         pad.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         waitFor([&] { return keys.at >= 0; });
         latencies.push_back((keys.at - pressed) / 1e6);
-        if (window.form().ypos != 140) std::fprintf(stderr, "the press was not judged as Left\n");
+        if (inside(window).form().ypos != 140) std::fprintf(stderr, "the press was not judged as Left\n");
         // The virtual pad reports its state when read: the release must be
         // read before the next press, or the two are never seen.
         pad.release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);

@@ -7,6 +7,7 @@
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/game_window.h"
+#include "tests/support/window_insides.h"
 
 #include <QApplication>
 
@@ -19,14 +20,14 @@ namespace {
 void WindowTick(benchmark::State& state)
 {
     moko::GameWindow window;
-    window.setSlidePacing(false);
+    inside(window).setSlidePacing(false);
     window.show();
-    window.form().START_Click();
+    inside(window).form().START_Click();
     for (auto _ : state) {
-        window.form().remain = 51;
-        window.form().count = 5;
-        window.form().ypos = state.range(0) ? 49 : 150;
-        window.form().score = 0;
+        inside(window).form().remain = 51;
+        inside(window).form().count = 5;
+        inside(window).form().ypos = state.range(0) ? 49 : 150;
+        inside(window).form().score = 0;
         window.tick();
         QCoreApplication::processEvents();  // the repaint
     }

@@ -3,7 +3,7 @@
 
 #include "game/form1.h"
 
-#include "platform/number_text.h"
+#include "game/number_text.h"
 
 #include <algorithm>
 #include <cmath>

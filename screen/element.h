@@ -4,9 +4,17 @@
 #pragma once
 
 // The elements of the game window, in the order the layout table creates them.
-// The names are the game's own: buta (pig), maru (circle), ya (arrow),
-// houkou (direction indicator), aso (how to play); the indexed groups carry
-// their index in the name (buta0 is buta(0)).
+// The names are the game's own, and the rules and the table keep them; the
+// window's code calls the things by what they are. Glossary:
+//   Picture1  the help panel          Command1  the Back button (戻る)
+//   aso       遊び方, how to play     start     the START button
+//   Label1    the time label (残り)   Timer1    the game's clock
+//   buta      pig: buta(0) the one on the tree, buta(1), buta(2) its stock faces
+//   maru      circle, ya  arrow: the stock pictures the indicator copies
+//   houkou    the direction indicator beside the tree
+//   Image1, Image2, Image4  the trunk, the treetop, the ground
+//   Form1     the window itself, as a surface to write text on
+// The indexed groups carry their index in the name (buta0 is buta(0)).
 namespace moko {
 
 enum class Element {

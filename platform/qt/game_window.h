@@ -6,40 +6,27 @@
 #include "game/form1.h"
 #include "platform/game_events.h"
 #include "platform/qt/clock/game_clock.h"
-#include "platform/qt/text/game_fonts.h"
+#include "platform/qt/drawing/layout_widgets.h"
 #include "platform/qt/input/game_input.h"
-#include "platform/qt/input/input_hold.h"
+#include "platform/qt/input/handler_turn.h"
 #include "platform/qt/pause/pause.h"
 #include "platform/qt/phase/game_phase.h"
+#include "platform/qt/random_source.h"
+#include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/text_layer.h"
 #include "platform/qt/zoom/zoomed_scene.h"
-#include "platform/random_source.h"
 #include "platform/surface.h"
-#include "screen/element.h"
 
-#include <QElapsedTimer>
-#include <QPixmap>
-#include <QPointF>
 #include <QRegion>
 #include <QWidget>
 
-#include <array>
-#include <bitset>
-#include <memory>
 #include <vector>
-
-class QEventLoop;
-class QLabel;
-class QPushButton;
 
 namespace moko {
 
-class KeyboardFocus;
-class Panel;
-
-// The game's window, built from the layout table. It paints the pictures and
-// the lines written on it, owns the real buttons, label and help panel, and
-// hands every click, key and timer tick to the game's handlers, one at a time.
+// The game's window: the rules' surface, and the wiring of the widgets, the
+// scene's pictures, the clock, the phase and the listeners around them. Every
+// click, key and tick goes to the rules' handlers, one at a time.
 class GameWindow : public QWidget, public GameInput, private Surface {
     Q_OBJECT
 
@@ -47,7 +34,6 @@ public:
     explicit GameWindow(QWidget* parent = nullptr);
     // With other fonts than the game's own choice; tests try each face.
     explicit GameWindow(const GameFonts& fonts, QWidget* parent = nullptr);
-    ~GameWindow() override;
 
     // Puts the buttons, the label and the help panel in `fonts` at once, and
     // every line written from now on; a line already written keeps its font.
@@ -67,27 +53,16 @@ public:
     // Told of what the rules do, after the phase, in the order added.
     void addListener(GameEvents& listener) { listeners_.push_back(&listener); }
 
+    // The game's clock and its pause, for what is wired around the window.
+    GameClock& clock() { return clock_; }
+    Pause& pause() { return pause_; }
+
     // A controller's presses.
     bool active() const override;
     void pressArrow(Arrow arrow) override;
     void pressFocused() override;
     void pressStart() override;
     void goBack() override;
-
-    // Whether a slide is shown as it happens (on by default); tests switch it off.
-    void setSlidePacing(bool on) { slidePacing_ = on; }
-
-    // For tests: the game, the timer, an element's widget (null for a
-    // picture) and the place a picture element is painted at.
-    Form1& form() { return form_; }
-    const QTimer& timer() const { return clock_.timer(); }
-    // The game's clock and its pause, for the rooms around the window.
-    GameClock& clock() { return clock_; }
-    Pause& pause() { return pause_; }
-    QWidget* widget(Element element) const;
-    QRect pictureRect(Element element) const;
-    const TextLayer& text() const { return text_; }
-    const TextLayer& panelText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +71,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class WindowInsides;  // what tests look at
+
     // The windowing layer, as the game's rules see it.
     void setVisible(Element element, bool visible) override;
     void copyPicture(Element source, Element target) override;
@@ -108,46 +85,23 @@ private:
     void reseed() override;
     double random() override;
 
-    template <typename Handler> void run(Handler handler);
     template <typename Call> void tell(Call call)
     {
         for (GameEvents* listener : listeners_) call(*listener);
     }
-    void paceSlide(double distance);
-    void waitUntil(qint64 milliseconds);
     void paintNow();
+    TextLayer& panelText();
 
-    struct PictureElement {
-        const QPixmap* picture = nullptr;  // what it shows; null for nothing
-        QPointF at;
-        QSize size;
-    };
-    PictureElement& picture(Element element) { return pictures_[static_cast<std::size_t>(element)]; }
-    const PictureElement& picture(Element element) const { return pictures_[static_cast<std::size_t>(element)]; }
-
-    ZoomedScene scene_;  // the pictures as shown, and where
-    std::array<PictureElement, elementCount> pictures_;
-    std::vector<Element> paintOrder_;  // the picture elements, lowest layer first
-    std::array<QWidget*, elementCount> widgets_{};
-    Panel* panel_ = nullptr;
-    QLabel* label_ = nullptr;
+    ZoomedScene scene_;
+    LayoutWidgets widgets_;
     TextLayer text_;
     GameFonts fonts_;
-    std::unique_ptr<KeyboardFocus> focus_;
     Pause pause_;
     GameClock clock_{pause_};
     RandomSource random_;
     GamePhase phase_;
     std::vector<GameEvents*> listeners_{&phase_};
-
-    bool busy_ = false;          // a handler is running
-    bool closing_ = false;       // the player closed the window inside a handler
-    QEventLoop* waiting_ = nullptr;  // the loop of an open message box
-    std::bitset<elementCount> movedInHandler_;
-    bool slidePacing_ = true;
-    QElapsedTimer slideClock_;
-    InputHold heldInput_;  // keys and clicks that come during a slide
-    double slideDistance_ = 0;
+    HandlerTurn turn_{[this] { paintNow(); }};
     QRegion dirty_;  // of the window's own drawing, not painted yet
 
     Form1 form_;

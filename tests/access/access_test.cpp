@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 #include "platform/qt/game_window.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -29,10 +30,8 @@ class AccessTest : public QObject {
 private slots:
     void init()
     {
-        window = std::make_unique<GameWindow>();
-        window->setSlidePacing(false);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window = openWindow(true);
+        QVERIFY(window);
     }
     void cleanup() { window.reset(); }
 
@@ -52,7 +51,7 @@ private slots:
             QTest::keyClick(widget(hidden), Qt::Key_Return);
             QTest::mouseClick(widget(hidden), Qt::LeftButton);
         }
-        QVERIFY(!window->timer().isActive());
+        QVERIFY(!inside(*window).timer().isActive());
         QVERIFY(panel()->isVisible());
         QVERIFY(widget(Element::start)->isVisible());
 
@@ -86,25 +85,25 @@ private slots:
         case Reset::GameOver:
         case Reset::Won:
             press(Qt::Key_Space);
-            QVERIFY(window->timer().isActive());
+            QVERIFY(inside(*window).timer().isActive());
             if (reset == Reset::GameOver) {
-                window->form().remain = 1.04;
+                inside(*window).form().remain = 1.04;
             } else {
-                window->form().score = 9;
-                window->form().ypos = 40;
+                inside(*window).form().score = 9;
+                inside(*window).form().ypos = 40;
             }
             closeTheBoxWith(Qt::Key_Return);
             window->tick();
-            QVERIFY(!window->timer().isActive());
+            QVERIFY(!inside(*window).timer().isActive());
             window->activateWindow();  // as the window manager does when the box goes
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
             break;
         }
-        QCOMPARE(window->widget(Element::start)->isVisible(), true);
+        QCOMPARE(inside(*window).widget(Element::start)->isVisible(), true);
         QCOMPARE(QApplication::focusWidget(), widget(Element::start));
 
         press(startKey);
-        QVERIFY(window->timer().isActive());
+        QVERIFY(inside(*window).timer().isActive());
         QVERIFY(!widget(Element::start)->isVisible());
         QVERIFY(!panel()->isVisible());
     }
@@ -130,22 +129,22 @@ private slots:
         if (button == Element::Command1) QTest::mouseClick(widget(Element::aso), Qt::LeftButton);
         widget(button)->setFocus();
         QSignalSpy clicks(qobject_cast<QPushButton*>(widget(button)), &QPushButton::clicked);
-        window->form().ypos = 150;
-        window->form().count = 30;
+        inside(*window).form().ypos = 150;
+        inside(*window).form().count = 30;
 
         press(key, modifiers);
         QCOMPARE(clicks.count(), 1);
         // The key was the button's: the game never judged it.
-        QCOMPARE(window->form().ypos, button == Element::Command1 ? 200.0 : 150.0);
-        QCOMPARE(window->form().count, 30.0);
+        QCOMPARE(inside(*window).form().ypos, button == Element::Command1 ? 200.0 : 150.0);
+        QCOMPARE(inside(*window).form().count, 30.0);
     }
 
     // The box is not modal (the game must stay closable), but it keeps the keys.
     void aBoxKeepsTheKeyboardWhateverIsClicked()
     {
         press(Qt::Key_Space);
-        window->form().remain = 1.04;
-        window->form().ypos = 150;
+        inside(*window).form().remain = 1.04;
+        inside(*window).form().ypos = 150;
         bool checked = false;
         whenTheBoxOpens([&](QMessageBox* box) {
             // The player clicks the game; the window comes to the front.
@@ -161,7 +160,7 @@ private slots:
         window->tick();
         QVERIFY(checked);
         QVERIFY(widget(Element::start)->isVisible());
-        QCOMPARE(window->form().ypos, 200.0);  // the reset's, not moved by the Return
+        QCOMPARE(inside(*window).form().ypos, 200.0);  // the reset's, not moved by the Return
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QCOMPARE(QApplication::focusWidget(), widget(Element::start));
@@ -170,7 +169,7 @@ private slots:
     // What is painted rather than written in a widget reaches a screen reader.
     void paintedTextHasAccessibleWords()
     {
-        window->form().score = 3;
+        inside(*window).form().score = 3;
         window->tick();
         QCOMPARE(accessible(window.get(), QAccessible::Description), QStringLiteral("SCORE 3"));
 
@@ -184,7 +183,7 @@ private slots:
     }
 
 private:
-    QWidget* widget(Element element) const { return window->widget(element); }
+    QWidget* widget(Element element) const { return inside(*window).widget(element); }
     QWidget* panel() const { return widget(Element::Picture1); }
 
     // As the player presses it: to whatever holds the keyboard.

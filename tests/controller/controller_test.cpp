@@ -3,6 +3,7 @@
 
 #include "platform/qt/controller/controllers.h"
 #include "platform/qt/game_window.h"
+#include "tests/support/window_fixture.h"
 #include "platform/qt/pause/pause.h"
 #include "virtual_pad.h"
 
@@ -104,11 +105,8 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<GameWindow>();
-        window->setSlidePacing(false);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window = openWindow(true);
+        QVERIFY(window);
         window->installEventFilter(&arrows);
         arrows.keys.clear();
         controllers = std::make_unique<Controllers>(*window, window->pause(), moko::InputFolders{empty.path(), empty.path()});
@@ -134,14 +132,14 @@ private slots:
     {
         QFETCH(int, button);
         click(SDL_GameControllerButton(button));
-        QTRY_VERIFY(window->timer().isActive());
-        QVERIFY(window->widget(Element::start)->isHidden());
+        QTRY_VERIFY(inside(*window).timer().isActive());
+        QVERIFY(inside(*window).widget(Element::start)->isHidden());
     }
 
     void eastLeavesTheHelpPageAndOtherButtonsDoNothing()
     {
-        QTest::mouseClick(window->widget(Element::aso), Qt::LeftButton);
-        QWidget* help = window->widget(Element::Picture1);
+        QTest::mouseClick(inside(*window).widget(Element::aso), Qt::LeftButton);
+        QWidget* help = inside(*window).widget(Element::Picture1);
         QVERIFY(help->isVisible());
         for (auto other : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START,
                            SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}) {
@@ -152,7 +150,7 @@ private slots:
         QVERIFY(arrows.keys.isEmpty());
         click(SDL_CONTROLLER_BUTTON_B);
         QTRY_VERIFY(!help->isVisible());
-        QVERIFY(window->widget(Element::start)->hasFocus());
+        QVERIFY(inside(*window).widget(Element::start)->hasFocus());
     }
 
     void theDPadLeftOnALeftArrowClimbsOnceWhileHeld()
@@ -160,15 +158,15 @@ private slots:
         startAGame();
         leftArrowUp();
         pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        QTRY_COMPARE(window->form().ypos, 140.0);
-        QCOMPARE(window->form().count, 0.0);
+        QTRY_COMPARE(inside(*window).form().ypos, 140.0);
+        QCOMPARE(inside(*window).form().count, 0.0);
         leftArrowUp();
         QTest::qWait(60);  // held: no second press
-        QCOMPARE(window->form().ypos, 140.0);
+        QCOMPARE(inside(*window).form().ypos, 140.0);
         pad->release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         QTest::qWait(30);
         pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        QTRY_COMPARE(window->form().ypos, 130.0);
+        QTRY_COMPARE(inside(*window).form().ypos, 130.0);
         QCOMPARE(arrows.keys, QList<int>({Qt::Key_Left, Qt::Key_Left}));
     }
 
@@ -204,7 +202,7 @@ private slots:
     void southClosesTheGameOverBox()
     {
         startAGame();
-        window->form().remain = 1.04;  // the next tick ends the game
+        inside(*window).form().remain = 1.04;  // the next tick ends the game
         bool opened = false;
         QTimer::singleShot(0, window.get(), [&] {
             QTRY_VERIFY(window->findChild<QMessageBox*>() && window->findChild<QMessageBox*>()->isVisible());
@@ -213,18 +211,18 @@ private slots:
         });
         window->tick();  // returns once the box is closed
         QVERIFY(opened);
-        QVERIFY(window->widget(Element::start)->isVisible());
+        QVERIFY(inside(*window).widget(Element::start)->isVisible());
     }
 
     void aPressMidSlideIsJudgedAfterIt()
     {
         startAGame();
-        window->setSlidePacing(true);
-        window->form().ypos = 40;
+        inside(*window).setSlidePacing(true);
+        inside(*window).form().ypos = 40;
         QTimer::singleShot(100, window.get(), [&] { click(SDL_CONTROLLER_BUTTON_DPAD_DOWN); });
         window->tick();
-        QCOMPARE(window->form().score, 1.0);
-        QTRY_COMPARE(window->form().ypos, 200.0);  // a step down from the foot, after the slide
+        QCOMPARE(inside(*window).form().score, 1.0);
+        QTRY_COMPARE(inside(*window).form().ypos, 200.0);  // a step down from the foot, after the slide
     }
 
     void pressesAreDroppedWhileAnotherWindowIsActive()
@@ -238,7 +236,7 @@ private slots:
         click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         pad->tilt(SDL_CONTROLLER_AXIS_LEFTX, -32767);
         QTest::qWait(60);
-        QCOMPARE(window->form().ypos, 150.0);
+        QCOMPARE(inside(*window).form().ypos, 150.0);
         QVERIFY(arrows.keys.isEmpty());
 
         // Back in the game, the stick held out from before is not a press.
@@ -247,7 +245,7 @@ private slots:
         QTest::qWait(30);
         QVERIFY(arrows.keys.isEmpty());
         click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        QTRY_COMPARE(window->form().ypos, 140.0);
+        QTRY_COMPARE(inside(*window).form().ypos, 140.0);
     }
 
     void pullingOutTheControllerInUseMidGameHoldsThePause_data()
@@ -260,7 +258,7 @@ private slots:
     {
         QFETCH(bool, inAGame);
         click(inAGame ? SDL_CONTROLLER_BUTTON_START : SDL_CONTROLLER_BUTTON_X);
-        QTRY_COMPARE(window->widget(Element::start)->isHidden(), inAGame);
+        QTRY_COMPARE(inside(*window).widget(Element::start)->isHidden(), inAGame);
         pad->unplug();
         QTRY_COMPARE(controllers->openCount(), 0);
         QCOMPARE(window->pause().held(), inAGame);
@@ -269,10 +267,10 @@ private slots:
         // is not judged.
         pad = std::make_unique<VirtualPad>();
         QTRY_COMPARE(controllers->openCount(), 1);
-        const double ypos = window->form().ypos;
+        const double ypos = inside(*window).form().ypos;
         click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         QTRY_VERIFY(!window->pause().held());
-        QCOMPARE(window->form().ypos, ypos);
+        QCOMPARE(inside(*window).form().ypos, ypos);
     }
 
 private:
@@ -285,17 +283,17 @@ private:
     }
     void startAGame()
     {
-        window->form().START_Click();
+        inside(*window).form().START_Click();
         QVERIFY(window->hasFocus());
         // The clock stands, so that what a test sets up stays as it is.
-        const_cast<QTimer&>(window->timer()).stop();
-        window->form().ypos = 150;
+        const_cast<QTimer&>(inside(*window).timer()).stop();
+        inside(*window).form().ypos = 150;
     }
     // The arrow is up, pointing left.
     void leftArrowUp()
     {
-        window->form().count = 30;
-        window->form().dir = 0;
+        inside(*window).form().count = 30;
+        inside(*window).form().dir = 0;
 
     }
 

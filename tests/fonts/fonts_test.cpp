@@ -3,6 +3,7 @@
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/game_window.h"
+#include "tests/support/window_insides.h"
 #include "platform/qt/translations/game_language.h"
 
 #include <QFontDatabase>
@@ -103,7 +104,7 @@ private slots:
         }
 
         GameWindow window(fonts);
-        window.setSlidePacing(false);
+        inside(window).setSlidePacing(false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(windowArea.size() * zoom);
@@ -116,22 +117,22 @@ private slots:
                    line.at.x() * zoom + QFontMetrics(line.shownFont).horizontalAdvance(line.text) <= band.right() + 1;
         };
 
-        QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
-        QCOMPARE(window.panelText().lines().size(), texts.panelLines.size());
-        for (const auto& line : window.panelText().lines()) {
+        QTest::mouseClick(inside(window).widget(Element::aso), Qt::LeftButton);
+        QCOMPARE(inside(window).panelText().lines().size(), texts.panelLines.size());
+        for (const auto& line : inside(window).panelText().lines()) {
             QVERIFY2(line.bounds.right() < windowArea.width(), qPrintable(line.text));
             QVERIFY2(fitsAtZoom(line), qPrintable(line.text));
         }
-        QTest::mouseClick(window.widget(Element::Command1), Qt::LeftButton);
+        QTest::mouseClick(inside(window).widget(Element::Command1), Qt::LeftButton);
 
-        window.form().score = 10;
+        inside(window).form().score = 10;
         window.tick();
-        const auto& score = window.text().lines().front();
+        const auto& score = inside(window).text().lines().front();
         QCOMPARE(score.text, QStringLiteral("SCORE 10"));
         QVERIFY(score.bounds.right() < windowArea.width());
         QVERIFY(fitsAtZoom(score));
 
-        auto* label = qobject_cast<QLabel*>(window.widget(Element::Label1));
+        auto* label = qobject_cast<QLabel*>(inside(window).widget(Element::Label1));
         const int indent = std::max(0, label->indent());
         for (const auto& caption : texts.labelCaptions) {
             QVERIFY2(indent + label->fontMetrics().horizontalAdvance(caption.text) <= label->width(),
@@ -141,7 +142,7 @@ private slots:
         }
 
         for (Element element : {Element::start, Element::aso, Element::Command1}) {
-            auto* button = qobject_cast<QPushButton*>(window.widget(element));
+            auto* button = qobject_cast<QPushButton*>(inside(window).widget(element));
             QStyleOptionButton option;
             option.initFrom(button);
             const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);

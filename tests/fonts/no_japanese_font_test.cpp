@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
+#include "tests/support/window_insides.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
 
@@ -67,11 +68,11 @@ private slots:
         const GameFonts fonts = GameFonts::resolve(GameFonts::listedFaces(), texts);
         QVERIFY2(fonts.drawsText, qPrintable(fonts.face));
         GameWindow window(fonts);
-        window.setSlidePacing(false);
-        QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
-        QCOMPARE(window.panelText().lines().size(), texts.panelLines.size());
-        for (const auto& line : window.panelText().lines()) {
-            QVERIFY2(line.bounds.right() < window.widget(Element::Picture1)->width(), qPrintable(line.text));
+        inside(window).setSlidePacing(false);
+        QTest::mouseClick(inside(window).widget(Element::aso), Qt::LeftButton);
+        QCOMPARE(inside(window).panelText().lines().size(), texts.panelLines.size());
+        for (const auto& line : inside(window).panelText().lines()) {
+            QVERIFY2(line.bounds.right() < inside(window).widget(Element::Picture1)->width(), qPrintable(line.text));
         }
         moko::gameLanguage::use({});
     }

@@ -19,7 +19,7 @@
 // over [0, 1); when the bytes run out it is 0.
 
 #include "game/form1.h"
-#include "platform/number_text.h"
+#include "game/number_text.h"
 #include "tests/support/recording_surface.h"
 
 #include <chrono>

@@ -7,6 +7,7 @@
 // never starts a thread; and that at a larger zoom the pictures are the
 // scene at zoom 1 enlarged, every pixel a whole block.
 #include "platform/qt/game_window.h"
+#include "tests/support/window_fixture.h"
 #include "platform/qt/zoom/zoom.h"
 #include "screen/element.h"
 #include "screen/layout.h"
@@ -43,17 +44,17 @@ void resizeTo(GameWindow& window, QSize size)
 
 // The places of the table where a picture shows and no widget or line of text
 // stands over it.
-QRegion picturesBare(const GameWindow& window)
+QRegion picturesBare(GameWindow& window)
 {
     QRegion bare;
     for (const auto& item : moko::layout::items) {
-        if (item.kind == moko::layout::Kind::Picture) bare += window.pictureRect(item.element);
+        if (item.kind == moko::layout::Kind::Picture) bare += inside(window).pictureRect(item.element);
     }
     for (const auto& item : moko::layout::items) {
-        const QWidget* widget = window.widget(item.element);
+        const QWidget* widget = inside(window).widget(item.element);
         if (widget && widget->isVisible()) bare -= moko::Zoom::tableRect(item);
     }
-    for (const auto& line : window.text().lines()) bare -= line.band;
+    for (const auto& line : inside(window).text().lines()) bare -= line.band;
     return bare & QRect(QPoint(0, 0), moko::Zoom::scene());
 }
 
@@ -82,10 +83,8 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<GameWindow>();
-        window->setSlidePacing(false);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = openWindow();
+        QVERIFY(window);
     }
     void cleanup() { window.reset(); }
 
@@ -104,10 +103,10 @@ private slots:
     void paintingStartsNoThread()
     {
         resizeTo(*window, moko::Zoom::scene() * 2);
-        window->form().START_Click();
-        window->form().ypos = 45;
+        inside(*window).form().START_Click();
+        inside(*window).form().ypos = 45;
         window->tick();  // the climb and the slide down the whole trunk
-        window->form().aso_Click();
+        inside(*window).form().aso_Click();
         window->repaint();
         QCoreApplication::processEvents();
         QCOMPARE(threads(), threadsAtStart);
@@ -118,10 +117,10 @@ private slots:
     {
         QFETCH(QSize, size);
         resizeTo(*window, size);
-        Form1& form = window->form();
+        Form1& form = inside(*window).form();
         const auto steps = std::vector<std::pair<const char*, std::function<void()>>>{
             {"title", [] {}},
-            {"start", [&] { QTest::mouseClick(window->widget(Element::start), Qt::LeftButton); }},
+            {"start", [&] { QTest::mouseClick(inside(*window).widget(Element::start), Qt::LeftButton); }},
             {"ticks", [&] { for (int i = 0; i < 30; ++i) window->tick(); }},
             {"climb", [&] { form.count = 30; form.dir = 1; QTest::keyClick(window.get(), Qt::Key_Up); window->tick(); }},
             {"slip", [&] { QTest::keyClick(window.get(), Qt::Key_Down); window->tick(); }},
@@ -135,7 +134,7 @@ private slots:
             step();
             // The steps tick by hand: a tick of the clock's own between the
             // two grabs (slow ones, at zoom 3) would be painted in one only.
-            const_cast<QTimer&>(window->timer()).stop();
+            const_cast<QTimer&>(inside(*window).timer()).stop();
             QVERIFY2(onScreen(*window) == repaintedWhole(*window), name);
         }
     }
@@ -144,7 +143,7 @@ private slots:
     // at zoom 1, wherever a picture shows, through the game's moments.
     void picturesAreTheSceneEnlargedBlockByBlock()
     {
-        Form1& form = window->form();
+        Form1& form = inside(*window).form();
         const auto moments = std::vector<std::pair<const char*, std::function<void()>>>{
             {"title", [] {}},
             {"play", [&] { form.START_Click(); for (int i = 0; i < 30; ++i) window->tick(); }},

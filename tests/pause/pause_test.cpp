@@ -3,6 +3,7 @@
 
 #include "platform/qt/clock/game_clock.h"
 #include "platform/qt/game_window.h"
+#include "tests/support/window_fixture.h"
 #include "platform/qt/pause/pause.h"
 #include "platform/qt/pause/pause_overlay.h"
 
@@ -29,9 +30,9 @@ struct GameState {
 
 GameState stateOf(GameWindow& window)
 {
-    const moko::Form1& f = window.form();
+    const moko::Form1& f = inside(window).form();
     return {{f.ypos, f.count, f.shown, f.dir, f.limit, f.score, f.remain},
-            window.pictureRect(Element::buta0),
+            inside(window).pictureRect(Element::buta0),
             window.grab().toImage()};
 }
 
@@ -43,10 +44,8 @@ class PauseTest : public QObject {
 private slots:
     void init()
     {
-        window = std::make_unique<GameWindow>();
-        window->setSlidePacing(false);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = openWindow();
+        QVERIFY(window);
         overlay = window->findChild<QWidget*>(QStringLiteral("pause"));
         QVERIFY(overlay);
     }
@@ -109,15 +108,15 @@ private slots:
     // the rules, and on release the game is exactly where it stood.
     void aPausedGameResumesFromTheStateItStoppedIn()
     {
-        QTest::mouseClick(window->widget(Element::start), Qt::LeftButton);
+        QTest::mouseClick(inside(*window).widget(Element::start), Qt::LeftButton);
         for (int i = 0; i < 30; ++i) window->tick();  // the arrow is up
-        QVERIFY(window->form().shown == 1);
+        QVERIFY(inside(*window).form().shown == 1);
         const GameState before = stateOf(*window);
 
         window->pause().hold(Reason::Away);
         QVERIFY(overlay->isVisible());
         QCOMPARE(overlay->geometry(), window->rect());
-        QVERIFY(!window->timer().isActive());
+        QVERIFY(!inside(*window).timer().isActive());
         QTest::qWait(200);  // four ticks, had the clock run
         QTest::keyClick(window.get(), Qt::Key_Left);
         QTest::keyClick(window.get(), Qt::Key_Up);
@@ -129,9 +128,9 @@ private slots:
         window->pause().release(Reason::Away);
         QVERIFY(!overlay->isVisible());
         QVERIFY(stateOf(*window) == before);
-        QVERIFY(window->timer().isActive());
-        QCOMPARE(window->timer().interval(), 50);
-        QTRY_VERIFY(window->form().count > before.variables[1]);  // and the clock goes on
+        QVERIFY(inside(*window).timer().isActive());
+        QCOMPARE(inside(*window).timer().interval(), 50);
+        QTRY_VERIFY(inside(*window).form().count > before.variables[1]);  // and the clock goes on
     }
 
     // At the title there is no clock to stop and nothing to show; START
@@ -140,13 +139,13 @@ private slots:
     {
         window->pause().hold(Reason::Away);
         QVERIFY(!overlay->isVisible());
-        QTest::keyClick(window->widget(Element::start), Qt::Key_Space);
-        QVERIFY(!window->widget(Element::start)->isVisible());
+        QTest::keyClick(inside(*window).widget(Element::start), Qt::Key_Space);
+        QVERIFY(!inside(*window).widget(Element::start)->isVisible());
         QVERIFY(overlay->isVisible());
-        QVERIFY(!window->timer().isActive());
+        QVERIFY(!inside(*window).timer().isActive());
         window->pause().release(Reason::Away);
         QVERIFY(!overlay->isVisible());
-        QVERIFY(window->timer().isActive());
+        QVERIFY(inside(*window).timer().isActive());
     }
 
     // A pad pulled out mid-game: the next key or click on the window brings
@@ -161,9 +160,9 @@ private slots:
     void theFirstKeyOrClickReleasesAControllerGone()
     {
         QFETCH(bool, click);
-        QTest::mouseClick(window->widget(Element::start), Qt::LeftButton);
-        window->form().count = 3;  // any key now would cost a step
-        const double ypos = window->form().ypos = 150;
+        QTest::mouseClick(inside(*window).widget(Element::start), Qt::LeftButton);
+        inside(*window).form().count = 3;  // any key now would cost a step
+        const double ypos = inside(*window).form().ypos = 150;
         window->pause().hold(Reason::ControllerGone);
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(window.get(), &repeat);
@@ -174,15 +173,15 @@ private slots:
             QTest::keyClick(window.get(), Qt::Key_Left);
         }
         QVERIFY(!window->pause().held());
-        QCOMPARE(window->form().ypos, ypos);
-        QVERIFY(window->timer().isActive());
+        QCOMPARE(inside(*window).form().ypos, ypos);
+        QVERIFY(inside(*window).timer().isActive());
         QTest::keyClick(window.get(), Qt::Key_Left);  // and the next key is judged again
-        QCOMPARE(window->form().ypos, ypos + 10);
+        QCOMPARE(inside(*window).form().ypos, ypos + 10);
     }
 
     void theLookCoversTheWholeWindowAsItsSizeChanges()
     {
-        QTest::mouseClick(window->widget(Element::start), Qt::LeftButton);
+        QTest::mouseClick(inside(*window).widget(Element::start), Qt::LeftButton);
         window->pause().hold(Reason::ControllerGone);
         window->setFixedSize(700, 600);
         QTRY_COMPARE(overlay->geometry(), QRect(0, 0, 700, 600));
@@ -202,23 +201,23 @@ private slots:
     // is a key like any other.
     void escapeOnTheHelpPageGoesBack()
     {
-        QTest::mouseClick(window->widget(Element::aso), Qt::LeftButton);
-        QVERIFY(window->widget(Element::Picture1)->isVisible());
-        window->form().count = 3;
-        window->form().ypos = 150;
+        QTest::mouseClick(inside(*window).widget(Element::aso), Qt::LeftButton);
+        QVERIFY(inside(*window).widget(Element::Picture1)->isVisible());
+        inside(*window).form().count = 3;
+        inside(*window).form().ypos = 150;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!window->widget(Element::Picture1)->isVisible());
-        QCOMPARE(window->form().ypos, 200.0);  // Back's reset, nothing more
-        QVERIFY(window->widget(Element::start)->hasFocus());
+        QVERIFY(!inside(*window).widget(Element::Picture1)->isVisible());
+        QCOMPARE(inside(*window).form().ypos, 200.0);  // Back's reset, nothing more
+        QVERIFY(inside(*window).widget(Element::start)->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // on START: nothing
-        QVERIFY(window->widget(Element::start)->isVisible());
+        QVERIFY(inside(*window).widget(Element::start)->isVisible());
 
-        QTest::keyClick(window->widget(Element::start), Qt::Key_Space);
+        QTest::keyClick(inside(*window).widget(Element::start), Qt::Key_Space);
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        QCOMPARE(window->form().ypos, 200.0);  // a wrong answer, at the foot already
-        window->form().ypos = 150;
+        QCOMPARE(inside(*window).form().ypos, 200.0);  // a wrong answer, at the foot already
+        inside(*window).form().ypos = 150;
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        QCOMPARE(window->form().ypos, 160.0);
+        QCOMPARE(inside(*window).form().ypos, 160.0);
     }
 
 private:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "platform/qt/game_window.h"
+#include "tests/support/window_fixture.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,16 +19,10 @@ namespace {
 // Presses the OK of the window's message box as soon as it opens, noting the phase then.
 void closeTheBoxWhenItOpens(GameWindow& window, Phase& whileOpen)
 {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, &whileOpen, poll] {
-        auto* box = window.findChild<QMessageBox*>();
-        if (!box || !box->isVisible()) return;
-        poll->deleteLater();
-        poll->stop();
+    whenTheBoxOpens(window, [&window, &whileOpen](QMessageBox* box) {
         whileOpen = window.phase().phase();
         box->button(QMessageBox::Ok)->click();
     });
-    poll->start(10);
 }
 
 // Everything a listener is told, as one line each.
@@ -50,7 +45,7 @@ public:
     void boxClosed() override { lines << "box closed"; }
 };
 
-QPushButton* button(GameWindow& window, Element element) { return qobject_cast<QPushButton*>(window.widget(element)); }
+QPushButton* button(GameWindow& window, Element element) { return qobject_cast<QPushButton*>(inside(window).widget(element)); }
 
 }  // namespace
 
@@ -60,10 +55,8 @@ class PhaseTest : public QObject {
 private slots:
     void init()
     {
-        window = std::make_unique<GameWindow>();
-        window->setSlidePacing(false);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = openWindow();
+        QVERIFY(window);
         phases.clear();
         connect(&window->phase(), &moko::GamePhase::changed, this, [this](Phase now) { phases << now; });
     }
@@ -93,10 +86,10 @@ private slots:
         button(*window, Element::start)->click();
         QCOMPARE(window->phase().phase(), Phase::Playing);
         if (won) {
-            window->form().score = 9;
-            window->form().ypos = 40;
+            inside(*window).form().score = 9;
+            inside(*window).form().ypos = 40;
         } else {
-            window->form().remain = 1.04;
+            inside(*window).form().remain = 1.04;
         }
         Phase whileOpen = Phase::Title;
         closeTheBoxWhenItOpens(*window, whileOpen);
@@ -108,15 +101,8 @@ private slots:
     void closingTheWindowInTheEndBoxLeavesTheGameEnded()
     {
         button(*window, Element::start)->click();
-        window->form().remain = 1.04;
-        auto* poll = new QTimer(window.get());
-        connect(poll, &QTimer::timeout, window.get(), [this, poll] {
-            if (auto* box = window->findChild<QMessageBox*>(); box && box->isVisible()) {
-                poll->stop();
-                window->close();
-            }
-        });
-        poll->start(10);
+        inside(*window).form().remain = 1.04;
+        whenTheBoxOpens(*window, [this](QMessageBox*) { window->close(); });
         window->tick();
         QCOMPARE(window->phase().phase(), Phase::EndBox);
     }
@@ -128,10 +114,10 @@ private slots:
         Told told;
         window->addListener(told);
         button(*window, Element::start)->click();
-        window->form().count = 25;
-        window->form().dir = 1;
+        inside(*window).form().count = 25;
+        inside(*window).form().dir = 1;
         QTest::keyClick(window.get(), Qt::Key_Up);
-        window->form().count = 25;
+        inside(*window).form().count = 25;
         QTest::keyClick(window.get(), Qt::Key_Left);
         QTest::keyClick(window.get(), Qt::Key_Left);  // before the arrow shows
         const QString start = QString::number(int(Element::start));
@@ -140,7 +126,7 @@ private slots:
                                           "climbed", "slid", "slid"}));
 
         told.lines.clear();
-        window->form().remain = 1.04;
+        inside(*window).form().remain = 1.04;
         Phase whileOpen = Phase::Title;
         closeTheBoxWhenItOpens(*window, whileOpen);
         window->tick();

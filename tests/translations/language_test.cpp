@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 #include "platform/qt/game_window.h"
+#include "tests/support/window_insides.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
 #include "platform/qt/translations/shown_text.h"
@@ -100,25 +101,25 @@ private slots:
     {
         QVERIFY(gameLanguage::use(QStringLiteral("en")));
         GameWindow window(moko::GameFonts::resolve(moko::GameFonts::listedFaces(), moko::collectGameTexts()));
-        window.setSlidePacing(false);
-        const auto caption = [&](Element e) { return qobject_cast<QPushButton*>(window.widget(e))->text(); };
+        inside(window).setSlidePacing(false);
+        const auto caption = [&](Element e) { return qobject_cast<QPushButton*>(inside(window).widget(e))->text(); };
         QCOMPARE(window.windowTitle(), QStringLiteral("Moko-Peririn"));
         QCOMPARE(caption(Element::aso), QStringLiteral("Rules"));
         QCOMPARE(caption(Element::Command1), QStringLiteral("Back"));
         QCOMPARE(caption(Element::start), QStringLiteral("START"));
 
-        QTest::mouseClick(window.widget(Element::aso), Qt::LeftButton);
+        QTest::mouseClick(inside(window).widget(Element::aso), Qt::LeftButton);
         QStringList help;
-        for (const auto& line : window.panelText().lines()) help << line.text;
+        for (const auto& line : inside(window).panelText().lines()) help << line.text;
         QCOMPARE(help, (QStringList{"What to do", "Help the pig climb the tree within the time limit.", "Controls",
                                     "Press ↑, ↓, ← or → to match the sign on the right.",
                                     "Press too late and the pig slides down.", "Moko-Peririn  2026"}));
-        QTest::mouseClick(window.widget(Element::Command1), Qt::LeftButton);
+        QTest::mouseClick(inside(window).widget(Element::Command1), Qt::LeftButton);
 
-        QTest::mouseClick(window.widget(Element::start), Qt::LeftButton);
+        QTest::mouseClick(inside(window).widget(Element::start), Qt::LeftButton);
         window.tick();
-        QCOMPARE(qobject_cast<QLabel*>(window.widget(Element::Label1))->text(), QStringLiteral("Time 50"));
-        QCOMPARE(window.text().lines().front().text, QStringLiteral("SCORE 0"));
+        QCOMPARE(qobject_cast<QLabel*>(inside(window).widget(Element::Label1))->text(), QStringLiteral("Time 50"));
+        QCOMPARE(inside(window).text().lines().front().text, QStringLiteral("SCORE 0"));
         for (const char* own : {"START", "SCORE 10", "GAME OVER", "CONGRATURATION!!"}) {
             QCOMPARE(moko::shownText(own), QString::fromUtf8(own));
         }

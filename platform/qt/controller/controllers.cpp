@@ -72,8 +72,10 @@ void Controllers::openSdlNow()
         if (!sdl_) {
             sdlFailed_ = true;
             if (!error.isEmpty()) {
-                std::fprintf(stderr, "%s: no game controllers, the keyboard plays (%s)\n",
-                             qPrintable(QCoreApplication::applicationName()), qPrintable(error));
+                const QString line =
+                    QCoreApplication::translate("Controllers", "moko-peririn: no game controllers, the keyboard plays (%1)")
+                        .arg(error);
+                std::fprintf(stderr, "%s\n", qPrintable(line));
             }
             return;
         }

@@ -3,7 +3,7 @@
 
 #include "platform/qt/drawing/panel.h"
 
-#include "platform/qt/zoom/zoom.h"
+#include "platform/qt/drawing/pixel_art.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -3,6 +3,8 @@
 
 #include "platform/qt/drawing/pictures.h"
 
+#include "platform/qt/drawing/pixel_art.h"
+
 #include "screen/layout.h"
 
 #include <QPainter>
@@ -15,9 +17,8 @@ namespace moko {
 
 namespace {
 
-// The pictures are XPM files, which are C source: compiled in as they are and
-// read straight from memory, with none of the image reader's format plugins
-// looked up while the window is being built.
+// XPM files are C source: compiled in and read straight from memory, with
+// none of the image reader's format plugins looked up.
 #include "screen/pictures/arrow_down.xpm"
 #include "screen/pictures/arrow_left.xpm"
 #include "screen/pictures/arrow_right.xpm"
@@ -55,20 +56,15 @@ QImage pictureOf(Element element)
     return {};
 }
 
-// One rectangle of the repaint at a time: through a clip of any other shape
-// Qt blends a picture span by span, and for a tall one (the trunk) it does so
-// on a pool of threads that would then stay for the rest of the game.
 void paintPicture(QPainter& painter, const QPixmap& picture, const QRect& place, const QRegion& dirty)
 {
-    for (const QRect& part : dirty & place) {
-        painter.setClipRect(part);
+    paintClipped(painter, dirty & place, [&](const QRect&) {
         if (picture.isNull()) {
             painter.fillRect(place, Qt::lightGray);
         } else {
             painter.drawPixmap(place.topLeft(), picture);
         }
-    }
-    painter.setClipping(false);
+    });
 }
 
 }  // namespace moko

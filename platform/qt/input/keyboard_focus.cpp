@@ -6,7 +6,7 @@
 
 namespace moko {
 
-void KeyboardFocus::setVisible(QWidget* element, bool visible)
+void KeyboardFocus::showOrHide(QWidget* element, bool visible)
 {
     // The window's focus widget, active or not: a message box may hold the keyboard meanwhile.
     QWidget* holder = window_->focusWidget();

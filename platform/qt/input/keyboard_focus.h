@@ -14,22 +14,23 @@ namespace moko {
 // are judged.
 class KeyboardFocus {
 public:
+    KeyboardFocus() = default;
     KeyboardFocus(QWidget* window, QWidget* start, QWidget* aso, QWidget* panel, QWidget* back)
         : window_(window), start_(start), aso_(aso), panel_(panel), back_(back)
     {
     }
 
     // Shows or hides `element` and moves the keyboard where it belongs.
-    void setVisible(QWidget* element, bool visible);
+    void showOrHide(QWidget* element, bool visible);
 
 private:
     void focusFirstShown();
 
-    QWidget* window_;
-    QWidget* start_;
-    QWidget* aso_;
-    QWidget* panel_;
-    QWidget* back_;
+    QWidget* window_ = nullptr;
+    QWidget* start_ = nullptr;
+    QWidget* aso_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QWidget* back_ = nullptr;
 };
 
 }  // namespace moko

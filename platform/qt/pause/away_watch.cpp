@@ -55,12 +55,6 @@ AwayWatch::~AwayWatch()
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void AwayWatch::guard(QObject& timer)
-{
-    timer_ = &timer;
-    timer.installEventFilter(this);
-}
-
 bool AwayWatch::present()
 {
 #ifdef MOKO_XCB
@@ -75,7 +69,6 @@ bool AwayWatch::present()
 bool AwayWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange) update();
-    if (watched == timer_ && event->type() == QEvent::Timer) return !present();
     return false;
 }
 

@@ -22,7 +22,7 @@ class Pause;
 // while before it calls the application inactive, and an absence shorter than
 // that would not pause at all. Before each tick the clock asks present(),
 // which asks the X server itself where the keyboard is, so that a tick that
-// was due as the player left does not run.
+// was due as the player left, its focus event not read yet, does not run.
 //
 // Only changes count: until the window system first says the game is
 // inactive, it is taken to be at hand, so that a desktop that never
@@ -34,8 +34,6 @@ public:
 
     // Whether the player is at the game now; holds the pause when not.
     bool present();
-    // Lets no timer event of `timer` through while the player is away.
-    void guard(QObject& timer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +44,6 @@ private:
 
     QWidget& window_;
     Pause& pause_;
-    QObject* timer_ = nullptr;
     bool active_ = true;
     bool focusSeen_ = false;  // the X server has given one of the game's windows the keyboard
 };

@@ -69,10 +69,11 @@ void PauseOverlay::paintEvent(QPaintEvent*)
     painter.drawText(rect(), Qt::AlignCenter, word());
 }
 
-void watchForPause(QWidget& window, Pause& pause, const GamePhase& phase)
+AwayWatch& watchForPause(QWidget& window, Pause& pause, const GamePhase& phase)
 {
-    new AwayWatch(window, pause);
+    auto* away = new AwayWatch(window, pause);
     new PauseOverlay(window, pause, phase);
+    return *away;
 }
 
 }  // namespace moko

@@ -14,9 +14,8 @@
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/standard_streams.h"
 #include "platform/qt/start_up/startup_messages.h"
-#include "platform/qt/start_up/x_shared_memory.h"
+#include "platform/qt/window_size/x_shared_memory.h"
 #include "platform/qt/translations/game_language.h"
-#include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/window_size/window_size.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "platform/qt/text/game_texts.h"
 
 #include "game/form1.h"
+#include "platform/qt/text/text_layer.h"
 #include "platform/qt/translations/shown_text.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
@@ -25,8 +26,7 @@ public:
 
     void setTextPosition(Element surface, double x, double y) override
     {
-        // The window counts in pixels, the panel in twips.
-        place(surface) = {QPointF(x, y) / (surface == Element::Picture1 ? layout::twipsPerPixel : 1), 0};
+        place(surface) = {textPositionOn(surface, x, y), 0};
     }
     void writeLine(Element surface, std::string_view text) override
     {

@@ -3,6 +3,8 @@
 
 #include "platform/qt/text/text_layer.h"
 
+#include "screen/layout.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
@@ -11,6 +13,11 @@
 #include <cmath>
 
 namespace moko {
+
+QPointF textPositionOn(Element surface, double x, double y)
+{
+    return QPointF(x, y) / (surface == Element::Picture1 ? layout::twipsPerPixel : 1);
+}
 
 const TextLayer::Measures& TextLayer::measuresOf(const QFont& font)
 {

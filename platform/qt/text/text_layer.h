@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "screen/element.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -30,12 +32,15 @@ namespace moko {
 //
 // Lines are laid out in the surface's pixels at zoom 1 and shown enlarged: at
 // zoom z each line stands at z times its place, in the font fitted for z.
+// Where the rules' text position on `surface` stands, in its pixels: the
+// window counts in pixels, the help panel in twips.
+QPointF textPositionOn(Element surface, double x, double y);
+
 class TextLayer {
 public:
     TextLayer(QColor background, int surfaceWidth) : background_(background), surfaceWidth_(surfaceWidth) {}
 
     void setPosition(QPointF position) { position_ = position; }
-    QPointF position() const { return position_; }
 
     // Writes at the text position and moves it to x = 0, one line lower.
     // Returns the area to repaint: empty when the same line stood there already.

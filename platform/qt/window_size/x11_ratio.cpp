@@ -5,17 +5,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#ifdef MOKO_XCB
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#endif
 
 namespace moko {
 
-#ifdef MOKO_XCB
 namespace {
 
 // WM_NORMAL_HINTS as ICCCM lays it out: 18 32-bit fields.
@@ -23,11 +21,9 @@ enum Field { flags = 0, minAspectX = 11, minAspectY, maxAspectX, maxAspectY, fie
 constexpr std::uint32_t aspectFlag = 1u << 7;  // PAspect
 
 }  // namespace
-#endif
 
-void setAspect([[maybe_unused]] QWidget& window, [[maybe_unused]] QSize aspect)
+void setAspect(QWidget& window, QSize aspect)
 {
-#ifdef MOKO_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
@@ -51,7 +47,6 @@ void setAspect([[maybe_unused]] QWidget& window, [[maybe_unused]] QSize aspect)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
                         fieldCount, hints.data());
     xcb_flush(connection);
-#endif
 }
 
 }  // namespace moko

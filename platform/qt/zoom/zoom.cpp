@@ -2,29 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/zoom/zoom.h"
 
-#include <QPainter>
+#include "platform/qt/drawing/pixel_art.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace moko {
-
-namespace {
-
-QRect outward(const QRectF& rect)
-{
-    const int left = static_cast<int>(std::floor(rect.left()));
-    const int top = static_cast<int>(std::floor(rect.top()));
-    return QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(rect.right())) - 1,
-                                           static_cast<int>(std::ceil(rect.bottom())) - 1));
-}
-
-QRect scaled(const QRect& rect, double by)
-{
-    return outward(QRectF(rect.x() * by, rect.y() * by, rect.width() * by, rect.height() * by));
-}
-
-}  // namespace
 
 QSize Zoom::scene() { return QSize(layout::pixels(layout::window.width), layout::pixels(layout::window.height)); }
 
@@ -39,17 +21,13 @@ int Zoom::fitting(QSize device)
     return std::max(1, std::min(device.width() / scene().width(), device.height() / scene().height()));
 }
 
-bool Zoom::fit(QSize size, double ratio)
+void Zoom::fit(QSize size, double ratio)
 {
-    // Qt's own rounding of the window to device pixels.
-    const QSize device(static_cast<int>(std::lround(size.width() * ratio)),
-                       static_cast<int>(std::lround(size.height() * ratio)));
-    const int before = factor_;
+    const QSize device = devicePixels(size, ratio);
     factor_ = fitting(device);
     ratio_ = ratio;
     origin_ = QPoint(std::max(0, (device.width() - scene().width() * factor_) / 2),
                      std::max(0, (device.height() - scene().height() * factor_) / 2));
-    return factor_ != before;
 }
 
 QRect Zoom::toDevice(const QRect& table) const
@@ -59,10 +37,10 @@ QRect Zoom::toDevice(const QRect& table) const
 
 QRect Zoom::toWindow(const QRect& table) const
 {
-    return ratio_ == 1 ? toDevice(table) : scaled(toDevice(table), 1 / ratio_);
+    return ratio_ == 1 ? toDevice(table) : scaledOutward(toDevice(table), 1 / ratio_);
 }
 
-QRect Zoom::toPanel(const QRect& table) const { return scaled(table, factor_ / ratio_); }
+QRect Zoom::toPanel(const QRect& table) const { return scaledOutward(table, factor_ / ratio_); }
 
 QRect Zoom::place(const layout::Item& item) const
 {
@@ -71,27 +49,8 @@ QRect Zoom::place(const layout::Item& item) const
 
 QRegion Zoom::margins(QSize size) const
 {
-    const QRect window(QPoint(0, 0), QSize(static_cast<int>(std::lround(size.width() * ratio_)),
-                                           static_cast<int>(std::lround(size.height() * ratio_))));
+    const QRect window(QPoint(0, 0), devicePixels(size, ratio_));
     return QRegion(window) - toDevice(QRect(QPoint(0, 0), scene()));
-}
-
-QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double ratio)
-{
-    if (ratio == 1) return dirty;
-    painter.scale(1 / ratio, 1 / ratio);
-    QRegion device;
-    for (const QRect& rect : dirty) device += scaled(rect, ratio);
-    return device;
-}
-
-void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour)
-{
-    for (const QRect& rect : region) {
-        painter.setClipRect(rect);
-        painter.fillRect(rect, colour);
-    }
-    painter.setClipping(false);
 }
 
 }  // namespace moko

@@ -9,9 +9,6 @@
 #include <QRegion>
 #include <QSize>
 
-class QColor;
-class QPainter;
-
 namespace moko {
 
 // Where the scene stands in the window: at a whole zoom, every pixel of the
@@ -31,8 +28,8 @@ public:
     static int fitting(QSize device);
 
     // Fits the scene into a window of `size` device-independent pixels on a
-    // screen of `ratio` device pixels to each. Returns whether the zoom changed.
-    bool fit(QSize size, double ratio);
+    // screen of `ratio` device pixels to each.
+    void fit(QSize size, double ratio);
 
     int factor() const { return factor_; }
     double ratio() const { return ratio_; }
@@ -55,15 +52,5 @@ private:
     double ratio_ = 1;
     QPoint origin_;
 };
-
-// Makes `painter` count in device pixels and returns `dirty` (the paint
-// event's region) in them: the pictures' blocks then land on whole pixels at
-// any desktop scale.
-QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double ratio);
-
-// Fills `region` one rectangle at a time, each its own clip: through a clip
-// of any other shape Qt fills a tall area span by span on a pool of threads
-// that would then stay for the rest of the game.
-void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour);
 
 }  // namespace moko

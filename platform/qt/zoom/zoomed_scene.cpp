@@ -3,51 +3,82 @@
 #include "platform/qt/zoom/zoomed_scene.h"
 
 #include "platform/qt/drawing/pictures.h"
+#include "platform/qt/drawing/pixel_art.h"
+#include "screen/layout.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
 
 namespace moko {
 
-namespace {
-
-// Each pixel a `zoom` x `zoom` block, in the picture's own format: nothing is
-// smoothed, and nothing is converted (Qt converts a large image on a pool of
-// threads that would then stay for the rest of the game).
-QPixmap enlarged(const QPixmap& stock, int zoom)
+ZoomedScene::ZoomedScene()
 {
-    if (zoom == 1 || stock.isNull()) return stock;
-    const QImage from = stock.toImage();
-    QImage to(from.size() * zoom, from.format());
-    const int bytes = from.depth() / 8;
-    for (int y = 0; y < to.height(); ++y) {
-        const uchar* source = from.constScanLine(y / zoom);
-        uchar* target = to.scanLine(y);
-        for (int x = 0; x < to.width(); ++x) std::memcpy(target + x * bytes, source + x / zoom * bytes, bytes);
+    for (const layout::Item& item : layout::items) {
+        if (item.kind != layout::Kind::Picture) continue;
+        const QRect table = Zoom::tableRect(item);
+        placed_[static_cast<std::size_t>(item.element)] = {
+            item.picture.empty() ? std::nullopt : std::optional(item.element), table.topLeft(), table.size()};
+        paintOrder_.push_back(item.element);
     }
-    return QPixmap::fromImage(std::move(to), Qt::NoFormatConversion);
+    std::ranges::stable_sort(paintOrder_, {}, [](Element e) { return layout::item(e).layer; });
 }
 
-}  // namespace
-
-bool ZoomedScene::fit(QSize size, double ratio)
+void ZoomedScene::fit(QSize size, double ratio)
 {
     const int before = zoom_.factor();
-    const bool changed = zoom_.fit(size, ratio);
-    if (zoom_.factor() == before) return changed;
+    zoom_.fit(size, ratio);
+    if (zoom_.factor() == before) return;
     pictures_ = {};
     made_ = {};
-    return true;
 }
 
-const QPixmap& ZoomedScene::shown(const QPixmap& stock) const
+ZoomedScene::Placed* ZoomedScene::placed(Element element)
 {
-    const std::size_t i = static_cast<std::size_t>(&stock - pictures_.data());
+    const auto i = static_cast<std::size_t>(element);
+    if (i >= placed_.size() || layout::items[i].kind != layout::Kind::Picture) return nullptr;
+    return &placed_[i];
+}
+
+const ZoomedScene::Placed* ZoomedScene::placed(Element element) const
+{
+    return const_cast<ZoomedScene*>(this)->placed(element);
+}
+
+QRect ZoomedScene::place(Element element) const
+{
+    const Placed* p = placed(element);
+    if (!p) return {};
+    return QRect(QPoint(static_cast<int>(std::lround(p->at.x())), static_cast<int>(std::lround(p->at.y()))), p->size);
+}
+
+QRect ZoomedScene::copyPicture(Element source, Element target)
+{
+    Placed* to = placed(target);
+    const Placed* from = placed(source);
+    if (!to || !from || to->shows == from->shows) return {};
+    to->shows = from->shows;
+    return zoom_.toWindow(place(target));
+}
+
+QRect ZoomedScene::moveTo(Element element, QPointF at)
+{
+    const QRect before = place(element);
+    if (Placed* p = placed(element)) p->at = at;
+    return before;
+}
+
+const QPixmap& ZoomedScene::picture(Element own) const
+{
+    const auto i = static_cast<std::size_t>(own);
     if (!made_[i]) {
         // Read at zoom 1 in the form the screen paints fastest, then enlarged in that form.
-        pictures_[i] = enlarged(QPixmap::fromImage(pictureOf(static_cast<Element>(i))), zoom_.factor());
+        const QPixmap stock = QPixmap::fromImage(pictureOf(own));
+        pictures_[i] = zoom_.factor() == 1 || stock.isNull()
+                           ? stock
+                           : QPixmap::fromImage(enlarged(stock.toImage(), zoom_.factor()), Qt::NoFormatConversion);
         made_[i] = true;
     }
     return pictures_[i];
@@ -63,16 +94,21 @@ QRegion ZoomedScene::beginPaint(QPainter& painter, const QRegion& dirty, QSize s
     return device;
 }
 
-void ZoomedScene::paint(QPainter& painter, const QPixmap& stock, const QRect& table, const QRegion& dirty) const
+void ZoomedScene::paintPictures(QPainter& painter, const QRegion& dirty) const
 {
     // A picture that reaches past the scene's edge (the ground) is cut there,
     // as the window's edge cuts it at zoom 1, and leaves the margins alone.
     const QRect scene = zoom_.toDevice(QRect(QPoint(0, 0), Zoom::scene()));
-    const QRect place = zoom_.toDevice(table);
-    // The pictures kept off the scene for the rules to copy from are never
-    // read or enlarged until one is shown.
-    if (!dirty.intersects(place & scene)) return;
-    paintPicture(painter, shown(stock), place, dirty & scene);
+    // Pixel art, never smoothed.
+    for (Element element : paintOrder_) {
+        const Placed& p = placed_[static_cast<std::size_t>(element)];
+        if (!p.shows) continue;
+        const QRect at = zoom_.toDevice(place(element));
+        // The pictures kept off the scene for the rules to copy from are
+        // never read or enlarged until one is shown.
+        if (!dirty.intersects(at & scene)) continue;
+        paintPicture(painter, picture(*p.shows), at, dirty & scene);
+    }
 }
 
 }  // namespace moko

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/zoom/zoomed_widgets.h"
 
+#include "platform/qt/drawing/layout_widgets.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/text_layer.h"
 #include "platform/qt/zoom/zoom.h"
@@ -29,11 +30,11 @@ QFont onWidgets(QFont font, double ratio)
 
 }  // namespace
 
-void showAtZoom(const Zoom& zoom, const GameFonts& atOne, const std::array<QWidget*, elementCount>& widgets,
-                TextLayer& windowText, TextLayer& panelText)
+void placeWidgetsAtZoom(const Zoom& zoom, const GameFonts& atOne, const LayoutWidgets& widgets, TextLayer& windowText,
+                        TextLayer& panelText)
 {
     const GameFonts shown = atOne.atZoom(zoom.factor());
-    const auto widget = [&widgets](Element element) { return widgets[static_cast<std::size_t>(element)]; };
+    const auto widget = [&widgets](Element element) { return widgets.find(element); };
     // The buttons take the window's font, the panel's button the panel's.
     QWidget* window = widget(Element::start)->window();
     window->setFont(onWidgets(shown.buttons, zoom.ratio()));

@@ -2,22 +2,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "screen/element.h"
-
-#include <array>
-
-class QWidget;
-
 namespace moko {
 
 struct GameFonts;
+class LayoutWidgets;
 class TextLayer;
 class Zoom;
 
 // Puts the window's buttons, label and help panel at `zoom` times their place
 // and size in the table, in `atOne` fitted again for the zoom, and shows the
 // lines written on the window and on the panel enlarged in those fonts.
-void showAtZoom(const Zoom& zoom, const GameFonts& atOne, const std::array<QWidget*, elementCount>& widgets,
-                TextLayer& windowText, TextLayer& panelText);
+void placeWidgetsAtZoom(const Zoom& zoom, const GameFonts& atOne, const LayoutWidgets& widgets, TextLayer& windowText,
+                        TextLayer& panelText);
 
 }  // namespace moko

@@ -51,6 +51,13 @@ runs out win the game.</source>
     </message>
 </context>
 <context>
+    <name>Controllers</name>
+    <message>
+        <source>moko-peririn: no game controllers, the keyboard plays (%1)</source>
+        <translation>moko-peririn: ゲームコントローラーは使えません。キーボードで遊べます（%1）</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>

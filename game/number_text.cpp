@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/number_text.h"
+#include "game/number_text.h"
 
 namespace moko {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/random_source.h"
+#include "platform/qt/random_source.h"
 
 #include <chrono>
 #include <cmath>

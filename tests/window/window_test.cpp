@@ -3,6 +3,7 @@
 
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
+#include "tests/support/window_fixture.h"
 #include "screen/layout.h"
 
 #include <QLabel>
@@ -25,22 +26,9 @@ QRect pixelRect(const layout::Item& item)
 
 QPushButton* button(GameWindow& window, Element element)
 {
-    return qobject_cast<QPushButton*>(window.widget(element));
+    return qobject_cast<QPushButton*>(inside(window).widget(element));
 }
 
-// Runs `check` as soon as a message box is open, then presses its OK.
-void whenTheBoxOpens(GameWindow& window, std::function<void(QMessageBox*)> check)
-{
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, check] {
-        auto* box = window.findChild<QMessageBox*>();
-        if (!box || !box->isVisible()) return;
-        poll->deleteLater();
-        poll->stop();
-        check(box);
-    });
-    poll->start(10);
-}
 
 }  // namespace
 
@@ -50,12 +38,24 @@ class WindowTest : public QObject {
 private slots:
     void init()
     {
-        window = std::make_unique<GameWindow>();
-        window->setSlidePacing(false);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = openWindow();
+        QVERIFY(window);
     }
     void cleanup() { window.reset(); }
+
+    // The rules may show or hide any of their surfaces, the window itself
+    // included: only the elements that are widgets have one to change.
+    void onlyWidgetElementsHaveAWidget()
+    {
+        const moko::TextSurface windowItself(inside(*window).surface(), Element::Form1);
+        windowItself.hide();
+        windowItself.show();
+        QVERIFY(window->isVisible());
+        QVERIFY(!inside(*window).widget(Element::Picture1)->isVisible());
+        for (const Element element : {Element::Form1, Element::Timer1, Element::buta0, Element::houkou}) {
+            QVERIFY(!inside(*window).widget(element));
+        }
+    }
 
     void isBuiltFromTheLayoutTable()
     {
@@ -68,20 +68,20 @@ private slots:
         for (const layout::Item& item : layout::items) {
             if (item.kind == layout::Kind::Timer) continue;
             if (item.kind == layout::Kind::Picture) {
-                QCOMPARE(window->pictureRect(item.element), pixelRect(item));
+                QCOMPARE(inside(*window).pictureRect(item.element), pixelRect(item));
                 continue;
             }
-            QWidget* widget = window->widget(item.element);
+            QWidget* widget = inside(*window).widget(item.element);
             QVERIFY2(widget, item.name.data());
             QCOMPARE(widget->geometry(), pixelRect(item));
-            QCOMPARE(widget->parentWidget(), item.parent == Element::Form1 ? window.get() : window->widget(item.parent));
+            QCOMPARE(widget->parentWidget(), item.parent == Element::Form1 ? window.get() : inside(*window).widget(item.parent));
         }
         QCOMPARE(button(*window, Element::start)->text(), QStringLiteral("START"));
         QCOMPARE(button(*window, Element::aso)->text(), QStringLiteral("遊び方"));
         QCOMPARE(button(*window, Element::Command1)->text(), QStringLiteral("戻る"));
-        QVERIFY(!window->widget(Element::Picture1)->isVisible());
-        QVERIFY(window->widget(Element::start)->hasFocus());
-        QCOMPARE(window->widget(Element::start)->nextInFocusChain(), window->widget(Element::aso));
+        QVERIFY(!inside(*window).widget(Element::Picture1)->isVisible());
+        QVERIFY(inside(*window).widget(Element::start)->hasFocus());
+        QCOMPARE(inside(*window).widget(Element::start)->nextInFocusChain(), inside(*window).widget(Element::aso));
     }
 
     // At any size the scene shows at the largest whole zoom that fits,
@@ -101,26 +101,26 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, zoom);
         QFETCH(QPoint, origin);
-        const int labelPixels = window->widget(Element::Label1)->font().pixelSize();
+        const int labelPixels = inside(*window).widget(Element::Label1)->font().pixelSize();
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
         for (const layout::Item& item : layout::items) {
-            QWidget* widget = window->widget(item.element);
+            QWidget* widget = inside(*window).widget(item.element);
             if (!widget) continue;
             const QRect table = pixelRect(item);
             const QPoint from = item.parent == Element::Form1 ? origin : QPoint();
             QCOMPARE(widget->geometry(), QRect(from + table.topLeft() * zoom, table.size() * zoom));
         }
         // The rules still see the table's pixels.
-        QCOMPARE(window->pictureRect(Element::buta0), pixelRect(layout::item(Element::buta0)));
-        if (zoom > 1) QVERIFY(window->widget(Element::Label1)->font().pixelSize() >= labelPixels * zoom * 9 / 10);
+        QCOMPARE(inside(*window).pictureRect(Element::buta0), pixelRect(layout::item(Element::buta0)));
+        if (zoom > 1) QVERIFY(inside(*window).widget(Element::Label1)->font().pixelSize() >= labelPixels * zoom * 9 / 10);
         // The margins are no part of the sky.
         if (origin.x() > 0) QVERIFY(window->grab().toImage().pixelColor(origin.x() - 1, size.height() / 2) != QColor(0, 255, 255));
     }
 
     void theLabelsTextFits()
     {
-        auto* label = qobject_cast<QLabel*>(window->widget(Element::Label1));
+        auto* label = qobject_cast<QLabel*>(inside(*window).widget(Element::Label1));
         QVERIFY(label->font().bold());
         QVERIFY(moko::GameFonts::listedFaces().contains(QFontInfo(label->font()).family()));
         QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("残り 50")) <= label->width());
@@ -130,54 +130,54 @@ private slots:
 
     void startArmsTheTimerAndGivesTheWindowTheKeyboard()
     {
-        QTest::mouseClick(window->widget(Element::start), Qt::LeftButton);
-        QVERIFY(window->timer().isActive());
-        QCOMPARE(window->timer().interval(), 50);
-        QCOMPARE(window->timer().timerType(), Qt::PreciseTimer);
-        QVERIFY(!window->widget(Element::start)->isVisible());
-        QVERIFY(!window->widget(Element::aso)->isVisible());
+        QTest::mouseClick(inside(*window).widget(Element::start), Qt::LeftButton);
+        QVERIFY(inside(*window).timer().isActive());
+        QCOMPARE(inside(*window).timer().interval(), 50);
+        QCOMPARE(inside(*window).timer().timerType(), Qt::PreciseTimer);
+        QVERIFY(!inside(*window).widget(Element::start)->isVisible());
+        QVERIFY(!inside(*window).widget(Element::aso)->isVisible());
 
-        window->form().count = 30;
-        window->form().dir = 0;
-        window->form().ypos = 150;
+        inside(*window).form().count = 30;
+        inside(*window).form().dir = 0;
+        inside(*window).form().ypos = 150;
         QTest::keyClick(window.get(), Qt::Key_Left);
-        QCOMPARE(window->form().ypos, 140.0);
-        QCOMPARE(window->form().count, 0.0);
+        QCOMPARE(inside(*window).form().ypos, 140.0);
+        QCOMPARE(inside(*window).form().count, 0.0);
     }
 
     void aFocusedButtonTakesTheKeys()
     {
-        window->form().ypos = 150;
-        QTest::keyClick(window->widget(Element::start), Qt::Key_Up);
-        QTest::keyClick(window->widget(Element::start), Qt::Key_A);
-        QCOMPARE(window->form().ypos, 150.0);
-        QVERIFY(!window->timer().isActive());
+        inside(*window).form().ypos = 150;
+        QTest::keyClick(inside(*window).widget(Element::start), Qt::Key_Up);
+        QTest::keyClick(inside(*window).widget(Element::start), Qt::Key_A);
+        QCOMPARE(inside(*window).form().ypos, 150.0);
+        QVERIFY(!inside(*window).timer().isActive());
     }
 
     void theScoreLineLeavesNoTraceOfTheOldOne()
     {
         const QRect scoreLine(180, 0, 81, 20);
-        window->form().score = 8;
+        inside(*window).form().score = 8;
         window->tick();
-        window->form().score = 10;
+        inside(*window).form().score = 10;
         window->tick();
-        window->form().score = 1;
+        inside(*window).form().score = 1;
         window->tick();
         const QImage overwritten = window->grab(scoreLine).toImage();
 
         GameWindow fresh;
-        fresh.setSlidePacing(false);
-        fresh.form().score = 1;
+        inside(fresh).setSlidePacing(false);
+        inside(fresh).form().score = 1;
         fresh.tick();
         QCOMPARE(overwritten, fresh.grab(scoreLine).toImage());
-        QVERIFY(window->text().lines().size() == 1);
-        QVERIFY(window->text().lines().front().bounds.right() < 261);
+        QVERIFY(inside(*window).text().lines().size() == 1);
+        QVERIFY(inside(*window).text().lines().front().bounds.right() < 261);
     }
 
     void aMessageBoxHoldsTheTicksUntilItIsClosed()
     {
-        window->form().START_Click();
-        window->form().remain = 1.04;
+        inside(*window).form().START_Click();
+        inside(*window).form().remain = 1.04;
         double countWhileOpen = -1;
         whenTheBoxOpens(*window, [&](QMessageBox* box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("GAME OVER"));
@@ -187,82 +187,82 @@ private slots:
             // Not modal to Qt, which would ignore the player closing the game.
             QCOMPARE(box->windowModality(), Qt::NonModal);
             QVERIFY(!QGuiApplication::modalWindow());
-            countWhileOpen = window->form().count;
+            countWhileOpen = inside(*window).form().count;
             QTest::qWait(200);  // four ticks' worth
-            QCOMPARE(window->form().count, countWhileOpen);
-            QVERIFY(window->form().remain < 1);
+            QCOMPARE(inside(*window).form().count, countWhileOpen);
+            QVERIFY(inside(*window).form().remain < 1);
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QVERIFY(QTest::qWaitFor([&] { return window->widget(Element::start)->isVisible(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return inside(*window).widget(Element::start)->isVisible(); }, 5000));
         QVERIFY(countWhileOpen >= 0);
-        QVERIFY(!window->timer().isActive());
-        QCOMPARE(window->form().remain, 51.0);
+        QVERIFY(!inside(*window).timer().isActive());
+        QCOMPARE(inside(*window).form().remain, 51.0);
     }
 
     void closingWithABoxOpenStopsTheGameAtOnce()
     {
-        window->form().START_Click();
-        window->form().remain = 1.04;
+        inside(*window).form().START_Click();
+        inside(*window).form().remain = 1.04;
         bool closed = false;
         whenTheBoxOpens(*window, [&](QMessageBox*) { closed = window->close(); });
         window->tick();
         QVERIFY(closed);
         QVERIFY(!window->isVisible());
-        QVERIFY(!window->timer().isActive());
-        QVERIFY2(window->form().remain < 1, "the reset after the box must not run");
+        QVERIFY(!inside(*window).timer().isActive());
+        QVERIFY2(inside(*window).form().remain < 1, "the reset after the box must not run");
         window->tick();
-        QVERIFY2(window->form().remain < 1, "no handler runs after the close");
+        QVERIFY2(inside(*window).form().remain < 1, "no handler runs after the close");
     }
 
     void theSlideIsShownAsItHappens()
     {
-        window->setSlidePacing(true);
-        window->form().ypos = 40;
+        inside(*window).setSlidePacing(true);
+        inside(*window).form().ypos = 40;
         QElapsedTimer clock;
         clock.start();
         window->tick();
         QVERIFY2(clock.elapsed() >= 400, "about 160 pixels at 300 a second");
-        QCOMPARE(window->form().score, 1.0);
+        QCOMPARE(inside(*window).form().score, 1.0);
     }
 
     void closingMidSlideStopsTheGameAtOnce()
     {
-        window->setSlidePacing(true);
-        window->form().ypos = 40;
+        inside(*window).setSlidePacing(true);
+        inside(*window).form().ypos = 40;
         QTimer::singleShot(100, window.get(), [this] { window->close(); });
         window->tick();
         QVERIFY(!window->isVisible());
-        QCOMPARE(window->form().score, 0.0);  // the rest of the climb never ran
-        QVERIFY(window->form().ypos > 40 && window->form().ypos < 199);
+        QCOMPARE(inside(*window).form().score, 0.0);  // the rest of the climb never ran
+        QVERIFY(inside(*window).form().ypos > 40 && inside(*window).form().ypos < 199);
     }
 
     void aKeyPressedMidSlideIsJudgedAfterIt()
     {
-        window->form().START_Click();  // the keyboard goes to the window
-        window->setSlidePacing(true);
-        window->form().ypos = 40;
+        inside(*window).form().START_Click();  // the keyboard goes to the window
+        inside(*window).setSlidePacing(true);
+        inside(*window).form().ypos = 40;
         double before = -1, after = -1;
         QTimer::singleShot(100, window.get(), [&] {
-            before = window->form().ypos;
+            before = inside(*window).form().ypos;
             QTest::keyClick(window->windowHandle(), Qt::Key_Down);  // through the window system
-            after = window->form().ypos;
+            after = inside(*window).form().ypos;
         });
         window->tick();
         QVERIFY2(before > 40 && before < 199, "the key came during the slide");
         QCOMPARE(after, before);
-        QCOMPARE(window->form().score, 1.0);
-        QCOMPARE(window->form().ypos, 200.0);  // a step down from the foot, after the slide
+        QCOMPARE(inside(*window).form().score, 1.0);
+        QCOMPARE(inside(*window).form().ypos, 200.0);  // a step down from the foot, after the slide
     }
 
     void theHelpPanelCoversTheButtonsAndBackResets()
     {
-        QTest::mouseClick(window->widget(Element::aso), Qt::LeftButton);
-        QWidget* panel = window->widget(Element::Picture1);
+        QTest::mouseClick(inside(*window).widget(Element::aso), Qt::LeftButton);
+        QWidget* panel = inside(*window).widget(Element::Picture1);
         QVERIFY(panel->isVisible());
         QCOMPARE(window->childAt(210, 215), panel);  // over aso
         QCOMPARE(window->childAt(210, 250), panel);  // over start
-        QVERIFY(window->widget(Element::Command1)->hasFocus());
-        const auto& lines = window->panelText().lines();
+        QVERIFY(inside(*window).widget(Element::Command1)->hasFocus());
+        const auto& lines = inside(*window).panelText().lines();
         QCOMPARE(lines.size(), size_t(6));
         QCOMPARE(lines[0].at, QPointF(20, 33));  // twips to whole pixels
         QCOMPARE(lines[2].at, QPointF(13, 66));
@@ -271,11 +271,11 @@ private slots:
             QVERIFY2(line.bounds.bottom() < 275, qPrintable(line.text));
         }
 
-        window->form().score = 3;
-        QTest::mouseClick(window->widget(Element::Command1), Qt::LeftButton);
+        inside(*window).form().score = 3;
+        QTest::mouseClick(inside(*window).widget(Element::Command1), Qt::LeftButton);
         QVERIFY(!panel->isVisible());
-        QCOMPARE(window->form().score, 0.0);
-        QVERIFY(window->widget(Element::start)->hasFocus());
+        QCOMPARE(inside(*window).form().score, 0.0);
+        QVERIFY(inside(*window).widget(Element::start)->hasFocus());
     }
 
 private:

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/drawing/layout_widgets.h"
+
+#include "platform/qt/drawing/panel.h"
+#include "platform/qt/input/button.h"
+#include "platform/qt/translations/shown_text.h"
+#include "screen/layout.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace moko {
+
+namespace {
+
+QColor colour(layout::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+Button* newButton(Element element, QWidget* parent)
+{
+    return new Button(shownText(layout::item(element).caption), parent);
+}
+
+QLabel* newLabel(Element element, QWidget* parent)
+{
+    const layout::Item& item = layout::item(element);
+    auto* label = new QLabel(shownText(item.caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (item.background) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, colour(*item.background));
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+    return label;
+}
+
+}  // namespace
+
+LayoutWidgets::LayoutWidgets(QWidget& window)
+{
+    const layout::Item& panel = layout::item(Element::Picture1);
+    helpPanel_ = new Panel(&window, colour(panel.background.value_or(layout::window.background)), layout::pixels(panel.width));
+    helpPanel_->setAccessibleName(shownText(layout::item(Element::aso).caption));  // named for its button
+    back_ = newButton(Element::Command1, helpPanel_);
+    back_->setCancel(true);  // Escape on the help page
+    howToPlay_ = newButton(Element::aso, &window);
+    start_ = newButton(Element::start, &window);
+    timeLabel_ = newLabel(Element::Label1, &window);
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const layout::Item& item : layout::items) {
+        QWidget* widget = find(item.element);
+        if (!widget) continue;
+        widget->setObjectName(QString::fromUtf8(item.name.data(), static_cast<qsizetype>(item.name.size())));
+        if (item.kind == layout::Kind::Button) tabOrder.emplace_back(item.tab, widget);
+    }
+    // The panel covers the buttons while it is open.
+    helpPanel_->raise();
+    std::ranges::sort(tabOrder);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    focus_ = KeyboardFocus(&window, start_, howToPlay_, helpPanel_, back_);
+}
+
+QWidget* LayoutWidgets::find(Element element) const
+{
+    switch (element) {
+    case Element::Picture1: return helpPanel_;
+    case Element::Command1: return back_;
+    case Element::aso: return howToPlay_;
+    case Element::start: return start_;
+    case Element::Label1: return timeLabel_;
+    default: return nullptr;
+    }
+}
+
+void LayoutWidgets::showOrHide(Element element, bool visible)
+{
+    if (QWidget* widget = find(element)) focus_.showOrHide(widget, visible);
+}
+
+}  // namespace moko

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+#include <functional>
+
+class QColor;
+class QPainter;
+
+namespace moko {
+
+// Drawing pixel art on Qt: every pixel a whole block of device pixels, and
+// nothing painted or converted through Qt's paths that start a pool of
+// threads (a large image scaled or converted, a tall area filled through a
+// clip of any shape but a rectangle): the pool would stay for the rest of the
+// game.
+
+// A size in Qt's device-independent pixels in device pixels, rounded to the
+// nearest as Qt rounds a window: the one conversion the window, its size and
+// its zoom all use.
+QSize devicePixels(QSize size, double ratio);
+// `rect` times `by`, grown to whole pixels.
+QRect scaledOutward(const QRect& rect, double by);
+
+// Makes `painter` count in device pixels and returns `dirty` (the paint
+// event's region) in them.
+QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double ratio);
+
+// Calls `paint` for each rectangle of `region` with the painter clipped to it.
+void paintClipped(QPainter& painter, const QRegion& region, const std::function<void(const QRect&)>& paint);
+void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour);
+
+// Each pixel a `factor` x `factor` block, in the picture's own format.
+QImage enlarged(const QImage& picture, int factor);
+
+}  // namespace moko

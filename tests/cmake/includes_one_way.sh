@@ -1,0 +1,23 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The moko-peririn developers
+# SPDX-License-Identifier: MIT
+#
+# Every include between the window's folders points one way: no two folders
+# include each other, and the game controllers know nothing of the window.
+set -u
+qt="$1/platform/qt"
+failed=0
+edges=$(cd "$qt" && grep -rhoE --include='*.h' --include='*.cpp' -H '#include "platform/qt/[a-z_]+/' . |
+    sed -E 's|^\./([a-z_]+)/[^:]*:#include "platform/qt/([a-z_]+)/|\1 \2|' | grep -vE '^\./' | awk '$1 != $2' | sort -u)
+while read -r from to; do
+    [ -n "$from" ] || continue
+    if grep -qx "$to $from" <<<"$edges"; then
+        echo "$from/ and $to/ include each other" >&2
+        failed=1
+    fi
+done <<<"$edges"
+if grep -rqE '#include "platform/qt/game_window.h"' "$qt/controller"; then
+    echo "controller/ includes the window" >&2
+    failed=1
+fi
+exit $failed
