@@ -185,7 +185,7 @@ void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {
     paintNow();
     tell([=](GameEvents& listener) { listener.boxOpened(prompt, title); });
-    showGameBox(this, qstring(prompt), qstring(title), widget(Element::start)->font(), turn_.closing());
+    showGameBox(this, qstring(prompt), qstring(title), widgets_.startButton().font(), turn_.closing());
     tell([](GameEvents& listener) { listener.boxClosed(); });
     turn_.endIfClosed();
 }
