@@ -12,8 +12,8 @@ namespace moko {
 // with one OK button, and returns once the player has closed it, or at once
 // when `closing` turns true because the player closed the game meanwhile.
 // The prompt is drawn in `face` (the game's own, at the zoom shown); Enter,
-// Space and Escape close it. It has no minimise or maximise button, and the
-// window manager is told it is modal to `window`.
+// Space and Escape close it. It has no minimise or maximise button, and it
+// stands over `window` as its transient.
 //
 // The box blocks the game by itself (no handler runs while it is open) rather
 // than as a modal window to Qt: Qt ignores a close request to a window that a
