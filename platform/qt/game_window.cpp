@@ -7,6 +7,7 @@
 #include "platform/qt/input/button.h"
 #include "platform/qt/input/player_presses.h"
 #include "platform/qt/message_box/game_box.h"
+#include "platform/qt/pause/away_watch.h"
 #include "platform/qt/pause/pause_overlay.h"
 #include "platform/qt/text/painted_text.h"
 #include "platform/qt/translations/shown_text.h"
@@ -55,7 +56,8 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     click(widgets_.backButton(), &Form1::Command1_Click);
 
     connect(&clock_, &GameClock::ticked, this, &GameWindow::tick);
-    watchForPause(*this, pause_, phase_);
+    AwayWatch& away = watchForPause(*this, pause_, phase_);
+    clock_.setGate([&away] { return away.present(); });
 
     setFonts(fonts);
     turn_.run([this] { form_.Form_Load(); });
@@ -186,7 +188,7 @@ void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {
     paintNow();
     tell([=](GameEvents& listener) { listener.boxOpened(prompt, title); });
-    showGameBox(this, qstring(prompt), qstring(title), turn_.closing());
+    showGameBox(this, qstring(prompt), qstring(title), widgets_.startButton().font(), turn_.closing());
     tell([](GameEvents& listener) { listener.boxClosed(); });
     turn_.endIfClosed();
 }

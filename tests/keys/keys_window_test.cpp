@@ -129,11 +129,11 @@ private slots:
         QFETCH(bool, ok);
         QWidget game;
         moko::Pause pause;
-        moko::ContextMenu menu(game);
+        moko::ContextMenu menu(game, pause);
         QList<KeyMap> kept;
         moko::KeyChoice choice(game, pause, menu, KeyMap(), [&](const KeyMap& map) { kept << map; });
         KeysWindow* window = choice.open();
-        QVERIFY(pause.heldFor(moko::Pause::Reason::KeysWindow));
+        QVERIFY(pause.heldFor(moko::Pause::Reason::OwnWindow));
         window->choose(KeysWindow::Layout::Wasd);
         ok ? window->accept() : window->reject();
         QVERIFY(!pause.held());

@@ -5,7 +5,12 @@
 #include "platform/qt/game_window.h"
 #include "tests/support/window_fixture.h"
 #include "platform/qt/pause/pause.h"
+#include "platform/qt/pause/own_window.h"
 #include "platform/qt/pause/pause_overlay.h"
+#include "platform/qt/context_menu/context_menu.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <QPushButton>
 #include <QtTest>
@@ -102,6 +107,65 @@ private slots:
         clock.setPeriod(0);
         pause.release(Reason::Away);
         QVERIFY(!clock.timer().isActive());
+    }
+
+    // A tick due when the player has already left is not run.
+    void theClockAsksBeforeEachTick()
+    {
+        Pause pause;
+        GameClock clock(pause);
+        bool present = false;
+        clock.setGate([&present] { return present; });
+        int ticks = 0;
+        connect(&clock, &GameClock::ticked, this, [&ticks] { ++ticks; });
+        clock.setPeriod(1);
+        QTest::qWait(250);
+        QCOMPARE(ticks, 0);
+        present = true;
+        QTRY_VERIFY(ticks > 0);
+    }
+
+    // The game's own windows hold the pause while any of them is open.
+    void theGamesOwnWindowsHoldThePause()
+    {
+        Pause pause;
+        QWidget records;
+        auto keys = std::make_unique<QWidget>();
+        moko::pauseWhileOpen(records, pause);
+        moko::pauseWhileOpen(*keys, pause);
+        records.show();
+        QVERIFY(pause.heldFor(Reason::OwnWindow));
+        keys->show();
+        records.hide();
+        QVERIFY(pause.heldFor(Reason::OwnWindow));
+        keys.reset();
+        QVERIFY(!pause.held());
+        records.show();
+        QVERIFY(pause.held());
+    }
+
+    // The context menu opened mid-game holds the clock; closed, it goes on.
+    void theMenuPausesTheGame()
+    {
+        moko::ContextMenu menu(*window, window->pause());
+        menu.addSection([](QMenu& shown) { shown.addAction(QStringLiteral("1×")); });
+        QTest::mouseClick(inside(*window).widget(Element::start), Qt::LeftButton);
+        QVERIFY(inside(*window).timer().isActive());
+        bool heldWhileOpen = false;
+        bool tickingWhileOpen = true;
+        QTimer::singleShot(0, this, [&] {
+            auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!shown) return;
+            heldWhileOpen = window->pause().heldFor(Reason::OwnWindow);
+            tickingWhileOpen = inside(*window).timer().isActive();
+            shown->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), window->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(window.get(), &event);
+        QVERIFY(heldWhileOpen);
+        QVERIFY(!tickingWhileOpen);
+        QVERIFY(!window->pause().held());
+        QVERIFY(inside(*window).timer().isActive());
     }
 
     // Held in the middle of a game: nothing moves, no key or click reaches

@@ -5,6 +5,7 @@
 // game: the words after the end box, the Records window, the lines on
 // standard error.
 #include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/pause/pause.h"
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records.h"
 #include "platform/qt/records/records_table.h"
@@ -67,7 +68,7 @@ private slots:
         qputenv("XDG_DATA_HOME", data->path().toLocal8Bit());
         window.reset(new QWidget);
         window->resize(moko::Zoom::scene() * 2);
-        menu = new moko::ContextMenu(*window);
+        menu = new moko::ContextMenu(*window, pause);
         speed = 100;
         records.reset(new Records(*window, *menu, [this] { return speed; }));
         window->show();
@@ -223,9 +224,11 @@ private:
     {
         auto* shown = window->findChild<QDialog*>(QStringLiteral("records"));
         QVERIFY(shown);
+        QVERIFY(pause.heldFor(moko::Pause::Reason::OwnWindow));  // the game waits while the table is read
         QPointer<QDialog> watched = shown;
         QTest::keyClick(shown, Qt::Key_Escape);
         QTRY_VERIFY(!watched || !watched->isVisible());
+        QVERIFY(!pause.held());
     }
     std::string path() const { return (data->path() + QStringLiteral("/moko-peririn/records.txt")).toStdString(); }
     void writeFile(const std::string& bytes)
@@ -241,6 +244,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> data;
+    moko::Pause pause;
     std::unique_ptr<QWidget> window;
     moko::ContextMenu* menu = nullptr;
     int speed = 100;

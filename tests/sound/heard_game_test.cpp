@@ -133,7 +133,7 @@ private slots:
     void init()
     {
         window = std::make_unique<moko::GameWindow>();
-        menu = std::make_unique<moko::ContextMenu>(*window);
+        menu = std::make_unique<moko::ContextMenu>(*window, window->pause());
     }
     void cleanup()
     {

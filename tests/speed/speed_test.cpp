@@ -70,7 +70,7 @@ private slots:
         window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
         moko::Pause pause;
         GameClock clock(pause);
-        moko::ContextMenu menu(window);
+        moko::ContextMenu menu(window, pause);
         const GameSpeed speed(window, clock, menu, thisRun ? std::optional(thisRun) : std::nullopt);
         QCOMPARE(clock.speed(), percent);
         QCOMPARE(window.windowTitle(), percent == 100 ? QStringLiteral("もこ-ぺりりん")
@@ -85,7 +85,7 @@ private slots:
         window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
         moko::Pause pause;
         GameClock clock(pause);
-        moko::ContextMenu menu(window);
+        moko::ContextMenu menu(window, pause);
         GameSpeed speed(window, clock, menu, 90);
         clock.setPeriod(1);
         speed.choose(70);

@@ -53,12 +53,27 @@ private slots:
         QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 2;
         QTest::newRow("smaller than the scene") << QSize(200, 200) << 1;
         QTest::newRow("just two thirds at 3") << QSize(1175, 1238) << 3;
+        // 2 wherever the window at 2 with its frame takes at most 85 %.
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << 2;
+        QTest::newRow("1366 x 705 (a panel)") << QSize(1366, 705) << 2;
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << 1;
     }
     void theFirstStartTakesAtMostTwoThirdsOfTheScreen()
     {
         QFETCH(QSize, available);
         QFETCH(int, zoom);
-        QCOMPARE(WindowSize::firstZoom(available), zoom);
+        QCOMPARE(WindowSize::firstZoom(available, QSize(10, 40)), zoom);
+    }
+
+    // The largest plain window: the whole zoom that fits with its frame.
+    void theLargestZoomFitsWithTheFrame()
+    {
+        const QSize frame(10, 40);
+        QCOMPARE(WindowSize::largestZoom(QSize(3840, 2160), frame), 7);
+        QCOMPARE(WindowSize::largestZoom(QSize(1920, 1080), frame), 3);
+        QCOMPARE(WindowSize::largestZoom(QSize(1920, 1100), frame), 3);
+        QCOMPARE(WindowSize::largestZoom(QSize(1920, 1140), frame), 4);
+        QCOMPARE(WindowSize::largestZoom(QSize(200, 200), frame), 1);
     }
 
     // Counted in device pixels: at a desktop scale of 1.5 the window of
@@ -86,7 +101,7 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<GameSettings::WindowState>("state");
-        QTest::newRow("normal") << QSize(600, 580) << GameSettings::WindowState::Normal;
+        QTest::newRow("normal") << QSize(500, 520) << GameSettings::WindowState::Normal;
         QTest::newRow("maximised") << QSize(522, 550) << GameSettings::WindowState::Maximised;
         QTest::newRow("full screen") << QSize(300, 300) << GameSettings::WindowState::FullScreen;
     }
@@ -120,11 +135,32 @@ private slots:
         WindowSize sizing(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (int width = 530; width <= 600; width += 10) window.resize(width, 580);  // a drag
-        QTRY_COMPARE_WITH_TIMEOUT(kept().windowSize(), std::optional(QSize(600, 580)), 3000);
+        for (int width = 430; width <= 500; width += 10) window.resize(width, 520);  // a drag
+        QTRY_COMPARE_WITH_TIMEOUT(kept().windowSize(), std::optional(QSize(500, 520)), 3000);
         window.setWindowState(Qt::WindowMaximized);
         QTRY_COMPARE(kept().windowState(), GameSettings::WindowState::Maximised);
-        QCOMPARE(kept().windowSize(), std::optional(QSize(600, 580)));
+        QCOMPARE(kept().windowSize(), std::optional(QSize(500, 520)));
+    }
+
+    // A maximised size reported before the state that explains it, or a
+    // size past the largest plain window, is never kept as the plain size.
+    void onlyThePlainSizeIsKept()
+    {
+        GameWindow window;
+        WindowSize sizing(window);
+        window.resize(261, 275);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(600);
+        window.resize(window.screen()->availableGeometry().size());
+        window.setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE_WITH_TIMEOUT(kept().windowState(), GameSettings::WindowState::Maximised, 3000);
+        QCOMPARE(kept().windowSize(), std::optional(QSize(261, 275)));
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(20000, 20000);
+        QVERIFY(window.width() <= window.screen()->availableGeometry().width());
+        QTRY_COMPARE_WITH_TIMEOUT(kept().windowState(), GameSettings::WindowState::Normal, 3000);
+        QVERIFY(kept().windowSize()->height() <= window.screen()->availableGeometry().height());
     }
 
     // A kept size larger than this screen is brought onto it; one smaller
@@ -146,7 +182,7 @@ private slots:
     void theMenuOffersTheZoomsThatFit()
     {
         GameWindow window;
-        moko::ContextMenu menu(window);
+        moko::ContextMenu menu(window, window.pause());
         WindowSize sizing(window);
         sizing.addTo(menu);
         window.show();
@@ -154,13 +190,15 @@ private slots:
         window.showFullScreen();
 
         const QScreen* screen = window.screen();
-        const int fitting = std::min(4, WindowSize::largestZoom(screen->availableGeometry().size()));
+        const int fitting = WindowSize::largestZoom(screen->availableGeometry().size());
         QStringList offered;
+        QStringList ticked;
         QTimer::singleShot(0, this, [&] {
             auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!shown) return;
             for (QAction* action : shown->actions()) {
                 if (!action->isSeparator()) offered.append(action->text());
+                if (action->isChecked()) ticked.append(action->text());
             }
             shown->actions().constFirst()->trigger();
             shown->close();
@@ -172,8 +210,21 @@ private slots:
         for (int zoom = 1; zoom <= fitting; ++zoom) expected.append(QStringLiteral("%1×").arg(zoom));
         QCOMPARE(offered.mid(0, fitting), expected);
         QCOMPARE(offered.size(), fitting + 1);
+        QCOMPARE(ticked, QStringList{offered.constLast()});  // full screen, no zoom
         QTRY_VERIFY(!window.isFullScreen());
         QTRY_COMPARE(window.size(), QSize(261, 275));
+        // Back in a plain window the zoom shown is ticked.
+        ticked.clear();
+        QTimer::singleShot(0, this, [&] {
+            auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!shown) return;
+            for (QAction* action : shown->actions()) {
+                if (action->isChecked()) ticked.append(action->text());
+            }
+            shown->close();
+        });
+        QApplication::sendEvent(&window, &event);
+        QCOMPARE(ticked, QStringList{QStringLiteral("1×")});
     }
 };
 

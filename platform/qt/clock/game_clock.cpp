@@ -11,7 +11,9 @@ namespace moko {
 GameClock::GameClock(Pause& pause, QObject* parent) : QObject(parent), pause_(pause)
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &GameClock::ticked);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!present_ || present_()) emit ticked();
+    });
     connect(&pause_, &Pause::changed, this, &GameClock::apply);
 }
 

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 namespace moko {
 
 class Pause;
@@ -37,6 +39,9 @@ public:
     int speed() const { return speed_; }
 
     const QTimer& timer() const { return timer_; }
+    // Asked before each tick, whether the player is still there: a tick due
+    // as the player left is not run (the gate holds the pause itself).
+    void setGate(std::function<bool()> present) { present_ = std::move(present); }
 
 signals:
     void ticked();
@@ -50,6 +55,7 @@ private:
     QTimer timer_;
     int period_ = 0;  // as the rules asked
     int speed_ = fullSpeed;
+    std::function<bool()> present_;
 };
 
 }  // namespace moko

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/context_menu/context_menu.h"
 
+#include "platform/qt/pause/own_window.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QWidget>
 
 namespace moko {
 
-ContextMenu::ContextMenu(QWidget& window) : QObject(&window), window_(window)
+ContextMenu::ContextMenu(QWidget& window, Pause& pause) : QObject(&window), window_(window), pause_(pause)
 {
     window_.installEventFilter(this);
 }
@@ -19,6 +21,7 @@ bool ContextMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &window_ || event->type() != QEvent::ContextMenu || sections_.empty()) return false;
     QMenu menu(&window_);
+    pauseWhileOpen(menu, pause_);
     for (const Fill& fill : sections_) {
         if (!menu.isEmpty()) menu.addSeparator();
         fill(menu);

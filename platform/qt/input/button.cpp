@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/input/button.h"
 
+#include "screen/layout.h"
+
 #include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace moko {
 
@@ -41,6 +46,21 @@ void Button::keyReleaseEvent(QKeyEvent* event)
         QPushButton::keyReleaseEvent(event);
     }
     event->accept();
+}
+
+void Button::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    // One of the scene's pixels at the window's zoom.
+    const QWidget* shown = window();
+    const int step = std::max(1, std::min(shown->width() / layout::pixels(layout::window.width),
+                                          shown->height() / layout::pixels(layout::window.height)));
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), step, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const int inset = step + step / 2;
+    painter.drawRect(rect().adjusted(inset, inset, -inset - step % 2, -inset - step % 2));
 }
 
 }  // namespace moko

@@ -9,7 +9,9 @@ namespace moko {
 // A push button of the game window. Return and keypad Enter press it as Space
 // does, and it keeps every key it is given, so that a key pressed while it
 // holds the keyboard never reaches the game. A cancel button (Back on the
-// help page) is also pressed by Escape, as Escape closes a dialog.
+// help page) is also pressed by Escape, as Escape closes a dialog. The
+// button holding the keyboard is marked from the start, not only once Tab
+// has been pressed, with a frame one of the scene's pixels thick at any zoom.
 class Button : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -19,6 +21,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool cancel_ = false;

@@ -4,6 +4,7 @@
 
 #include "platform/qt/context_menu/context_menu.h"
 #include "platform/qt/keys/keys_window.h"
+#include "platform/qt/pause/own_window.h"
 #include "platform/qt/pause/pause.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,6 @@ KeysWindow* KeyChoice::open()
         open_->activateWindow();
         return open_;
     }
-    pause_.hold(Pause::Reason::KeysWindow);
     open_ = new KeysWindow(map_, &window_);
     open_->setAttribute(Qt::WA_DeleteOnClose);
     connect(open_, &QDialog::finished, this, [this](int result) {
@@ -34,8 +34,8 @@ KeysWindow* KeyChoice::open()
             map_ = open_->map();
             if (keep_) keep_(map_);
         }
-        pause_.release(Pause::Reason::KeysWindow);
     });
+    pauseWhileOpen(*open_, pause_);
     open_->open();
     return open_;
 }

@@ -4,11 +4,41 @@
 
 #include "platform/qt/pause/pause.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
+#ifdef MOKO_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
 namespace moko {
+
+namespace {
+
+#ifdef MOKO_XCB
+xcb_connection_t* x11()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+// Whether the X server's keyboard focus is on a window of the game's.
+bool focusIsOurs(xcb_connection_t* connection)
+{
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return true;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    return focus > XCB_INPUT_FOCUS_POINTER_ROOT && QWidget::find(focus) != nullptr;
+}
+#endif
+
+}  // namespace
 
 AwayWatch::AwayWatch(QWidget& window, Pause& pause) : QObject(&window), window_(window), pause_(pause)
 {
@@ -17,11 +47,53 @@ AwayWatch::AwayWatch(QWidget& window, Pause& pause) : QObject(&window), window_(
         update();
     });
     window_.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+AwayWatch::~AwayWatch()
+{
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool AwayWatch::present()
+{
+#ifdef MOKO_XCB
+    if (focusSeen_) {
+        if (xcb_connection_t* connection = x11()) active_ = focusIsOurs(connection);
+    }
+#endif
+    update();
+    return !pause_.heldFor(Pause::Reason::Away);
 }
 
 bool AwayWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange) update();
+    return false;
+}
+
+bool AwayWatch::nativeEventFilter([[maybe_unused]] const QByteArray& type, [[maybe_unused]] void* message, qintptr*)
+{
+#ifdef MOKO_XCB
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const int kind = event->response_type & 0x7f;
+    if (kind != XCB_FOCUS_IN && kind != XCB_FOCUS_OUT) return false;
+    // As Qt counts them: a grab (a menu, the window manager's switcher) or a
+    // focus moving inside the window is no change of window.
+    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+    if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
+        focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->detail == XCB_NOTIFY_DETAIL_INFERIOR) {
+        return false;
+    }
+    if (kind == XCB_FOCUS_IN) {
+        focusSeen_ = true;
+        active_ = true;
+        update();
+    } else if (focusSeen_) {
+        present();
+    }
+#endif
     return false;
 }
 

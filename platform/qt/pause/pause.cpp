@@ -18,4 +18,14 @@ void Pause::release(Reason reason)
     if (!held()) emit changed(false);
 }
 
+void Pause::windowOpened()
+{
+    if (windowsOpen_++ == 0) hold(Reason::OwnWindow);
+}
+
+void Pause::windowClosed()
+{
+    if (windowsOpen_ > 0 && --windowsOpen_ == 0) release(Reason::OwnWindow);
+}
+
 }  // namespace moko

@@ -23,13 +23,14 @@ namespace moko {
 // Plugging a controller back in does not release it by itself: the player
 // may not be ready yet.
 //
-// KeysWindow is held while the player chooses keys, and released when that
-// window closes.
+// OwnWindow is held while any window of the game's own is open over it (the
+// context menu, and whatever pauseWhileOpen watches): the player is busy
+// there, as when away.
 class Pause : public QObject {
     Q_OBJECT
 
 public:
-    enum class Reason { Away, ControllerGone, KeysWindow };
+    enum class Reason { Away, ControllerGone, OwnWindow };
 
     using QObject::QObject;
 
@@ -37,6 +38,10 @@ public:
     void release(Reason reason);
     bool held() const { return reasons_ != 0; }
     bool heldFor(Reason reason) const { return (reasons_ & bit(reason)) != 0; }
+    // One more, or one fewer, of the game's own windows open: OwnWindow is
+    // held while any is.
+    void windowOpened();
+    void windowClosed();
 
 signals:
     // The clock stops (true) or runs again (false).
@@ -45,6 +50,7 @@ signals:
 private:
     static unsigned bit(Reason reason) { return 1u << static_cast<unsigned>(reason); }
     unsigned reasons_ = 0;
+    int windowsOpen_ = 0;
 };
 
 }  // namespace moko

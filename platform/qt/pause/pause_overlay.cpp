@@ -5,11 +5,14 @@
 #include "platform/qt/pause/away_watch.h"
 #include "platform/qt/pause/pause.h"
 #include "platform/qt/phase/game_phase.h"
+#include "screen/layout.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace moko {
 
@@ -61,18 +64,25 @@ void PauseOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 140));
+    // Under the time label and left of the indicator, in a band of the
+    // scene above the pig, so that the time left stays readable.
+    const int sceneWidth = layout::pixels(layout::window.width);
+    const int sceneHeight = layout::pixels(layout::window.height);
+    const int zoom = std::max(1, std::min(width() / sceneWidth, height() / sceneHeight));
+    const QPoint origin((width() - sceneWidth * zoom) / 2, (height() - sceneHeight * zoom) / 2);
     QFont font = window_.font();
     font.setBold(true);
-    font.setPixelSize(std::max(1, std::min(width() / 6, height() / 6)));
+    font.setPixelSize(26 * zoom);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter, word());
+    painter.drawText(QRect(origin + QPoint(0, 145 * zoom), QSize(200 * zoom, 45 * zoom)), Qt::AlignCenter, word());
 }
 
-void watchForPause(QWidget& window, Pause& pause, const GamePhase& phase)
+AwayWatch& watchForPause(QWidget& window, Pause& pause, const GamePhase& phase)
 {
-    new AwayWatch(window, pause);
+    auto* away = new AwayWatch(window, pause);
     new PauseOverlay(window, pause, phase);
+    return *away;
 }
 
 }  // namespace moko

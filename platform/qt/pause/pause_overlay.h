@@ -6,6 +6,7 @@
 
 namespace moko {
 
+class AwayWatch;
 class GamePhase;
 class Pause;
 
@@ -41,7 +42,7 @@ private:
 };
 
 // The pause as the player meets it: held when the player is away, shown over
-// the window.
-void watchForPause(QWidget& window, Pause& pause, const GamePhase& phase);
+// the window. Returns the watch, for the clock to ask before each tick.
+AwayWatch& watchForPause(QWidget& window, Pause& pause, const GamePhase& phase);
 
 }  // namespace moko

@@ -4,6 +4,7 @@
 #include "platform/qt/records/records.h"
 
 #include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/pause/own_window.h"
 #include "platform/qt/files/files.h"
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records_table.h"
@@ -29,6 +30,7 @@ void sayOnStandardError(const QString& text) { files::sayOnStandardError(text.to
 
 Records::Records(QWidget& window, ContextMenu& menu, Speed speed)
     : window_(window),
+      pause_(menu.pause()),
       speed_(std::move(speed)),
       keeper_([this] { return speed_(); }, [] { return QDateTime::currentSecsSinceEpoch(); },
               [this](const Record& game) { finished(game); })
@@ -147,6 +149,7 @@ void Records::openWindow()
     }
     auto* records = new RecordsWindow(reading.best, speed_(), &window_);
     records->setAttribute(Qt::WA_DeleteOnClose);
+    pauseWhileOpen(*records, pause_);
     shown_ = records;
     records->open();
 }

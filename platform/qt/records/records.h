@@ -18,6 +18,7 @@ class QWidget;
 
 namespace moko {
 class ContextMenu;
+class Pause;
 }
 
 namespace moko::records {
@@ -59,6 +60,7 @@ private:
     void tellOnce(const std::filesystem::path& file, const Reading& reading);
 
     QWidget& window_;
+    Pause& pause_;  // held while the Records window is open
     Speed speed_;
     RecordKeeper keeper_;
     RecordLine* line_ = nullptr;  // made when first needed: nothing of it at the title

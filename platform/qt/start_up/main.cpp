@@ -50,9 +50,10 @@ int main(int argc, char* argv[])
     // Nothing is painted before the event loop runs.
     moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
-    moko::ContextMenu menu(window);
+    moko::ContextMenu menu(window, window.pause());
     moko::WindowSize size(window);
     size.addTo(menu);
+    size.escapeTakenWhen([&window] { return window.phase().phase() == moko::Phase::Help; });
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
     // Nothing of the sound is loaded before the first START.
     moko::GameSound sound(window.pause(), menu, options.noSound);

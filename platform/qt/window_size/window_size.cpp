@@ -3,7 +3,6 @@
 #include "platform/qt/window_size/window_size.h"
 
 #include "platform/qt/context_menu/context_menu.h"
-#include "platform/qt/drawing/pixel_art.h"
 #include "platform/qt/window_size/x11_ratio.h"
 #include "platform/qt/zoom/zoom.h"
 
@@ -11,24 +10,36 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace moko {
 
 namespace {
 
-constexpr int zoomsOffered = 4;
-// A drag of the frame resizes the window many times a second; the size it
-// ends at is kept once no resize has come for this long.
-constexpr std::chrono::milliseconds settleTime(500);
+// Until the window manager has framed the window: a title bar and thin borders.
+const QSize frameGuess(10, 40);
+constexpr int settleMs = 400;
+
+QSize device(QSize size, double ratio)
+{
+    return QSize(static_cast<int>(std::floor(size.width() * ratio)), static_cast<int>(std::floor(size.height() * ratio)));
+}
+
+bool plain(const QWidget& window)
+{
+    return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
 
 }  // namespace
 
@@ -36,16 +47,23 @@ WindowSize::WindowSize(QWidget& window, GameSettings settings)
     : QObject(&window), window_(window), settings_(std::move(settings))
 {
     window_.setMinimumSize(Zoom::scene());
+    settling_.setSingleShot(true);
+    settling_.setInterval(settleMs);
+    connect(&settling_, &QTimer::timeout, this, &WindowSize::settled);
     restore();
-    window_.installEventFilter(this);
-    settled_.setSingleShot(true);
-    settled_.setInterval(settleTime);
-    connect(&settled_, &QTimer::timeout, this, &WindowSize::keepSettledSize);
+    // On the whole application, for the keys that go to the window's widgets.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-int WindowSize::firstZoom(QSize available) { return Zoom::fitting(available * 2 / 3); }
+int WindowSize::firstZoom(QSize available, QSize frame)
+{
+    const QSize two = Zoom::scene() * 2 + frame;
+    const bool twoFits = two.width() * 100 <= available.width() * 85 && two.height() * 100 <= available.height() * 85;
+    const int third = Zoom::fitting(available * 2 / 3);
+    return std::min(twoFits ? std::max(2, third) : third, largestZoom(available, frame));
+}
 
-int WindowSize::largestZoom(QSize available) { return Zoom::fitting(available); }
+int WindowSize::largestZoom(QSize available, QSize frame) { return Zoom::fitting(available - frame); }
 
 QSize WindowSize::atZoom(int zoom, double ratio)
 {
@@ -57,26 +75,42 @@ QSize WindowSize::available() const
 {
     const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
     if (!screen) return Zoom::scene();
-    return devicePixels(screen->availableGeometry().size(), screen->devicePixelRatio());
+    return device(screen->availableGeometry().size(), screen->devicePixelRatio());
+}
+
+QSize WindowSize::frame() const
+{
+    if (!window_.isVisible()) return frameGuess;
+    const QSize drawn = window_.frameGeometry().size() - window_.size();
+    return device(drawn, window_.devicePixelRatioF());
+}
+
+QSize WindowSize::largest() const
+{
+    return atZoom(largestZoom(available(), frame()), window_.devicePixelRatioF());
 }
 
 void WindowSize::restore()
 {
     const double ratio = window_.devicePixelRatioF();
     const std::optional<QSize> kept = settings_.windowSize();
-    // A size kept on a larger screen is brought back onto this one.
-    const QSize space = devicePixels(available(), 1 / ratio);
-    window_.resize(kept ? kept->boundedTo(space).expandedTo(Zoom::scene()) : atZoom(firstZoom(available()), ratio));
+    // A size kept on a larger screen is brought onto this one.
+    normal_ = kept ? kept->boundedTo(largest()).expandedTo(Zoom::scene())
+                   : atZoom(firstZoom(available(), frame()), ratio);
+    window_.resize(normal_);
     switch (settings_.windowState()) {
     case GameSettings::WindowState::Maximised: window_.setWindowState(Qt::WindowMaximized); break;
     case GameSettings::WindowState::FullScreen: window_.setWindowState(Qt::WindowFullScreen); break;
-    case GameSettings::WindowState::Normal: break;
+    case GameSettings::WindowState::Normal: window_.setMaximumSize(largest()); break;
     }
 }
+
+bool WindowSize::fullScreen() const { return window_.isFullScreen(); }
 
 void WindowSize::showAtZoom(int zoom)
 {
     window_.showNormal();
+    window_.setMaximumSize(largest());
     window_.resize(atZoom(zoom, window_.devicePixelRatioF()));
     tellTheWindowManager();
 }
@@ -84,23 +118,36 @@ void WindowSize::showAtZoom(int zoom)
 void WindowSize::setFullScreen(bool on)
 {
     if (on) {
+        // A maximum size would keep the window manager from covering the screen.
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window_.showFullScreen();
     } else {
         window_.showNormal();
-        tellTheWindowManager();
+        fitTheScreen();
     }
+}
+
+// A plain window at most the largest zoom that fits, told to the window
+// manager as its largest size; the steps never round past it, as it is a
+// whole number of them.
+void WindowSize::fitTheScreen()
+{
+    if (!plain(window_)) return;
+    const QSize most = largest();
+    window_.setMaximumSize(most);
+    if (window_.width() > most.width() || window_.height() > most.height()) window_.resize(normal_.boundedTo(most));
+    tellTheWindowManager();
 }
 
 void WindowSize::addTo(ContextMenu& menu)
 {
     menu.addSection([this](QMenu& shown) {
-        const int largest = std::min(zoomsOffered, largestZoom(available()));
-        const int current = Zoom::fitting(devicePixels(window_.size(), window_.devicePixelRatioF()));
-        const bool plain = !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-        for (int zoom = 1; zoom <= largest; ++zoom) {
+        const int fits = largestZoom(available(), frame());
+        const int current = Zoom::fitting(device(window_.size(), window_.devicePixelRatioF()));
+        for (int zoom = 1; zoom <= fits; ++zoom) {
             QAction* action = shown.addAction(QStringLiteral("%1×").arg(zoom), this, [this, zoom] { showAtZoom(zoom); });
             action->setCheckable(true);
-            action->setChecked(plain && zoom == current && window_.size() == atZoom(zoom, window_.devicePixelRatioF()));
+            action->setChecked(plain(window_) && zoom == current);
         }
         QAction* full = shown.addAction(QCoreApplication::translate("WindowSize", "全画面表示"), this, [this](bool on) { setFullScreen(on); });
         full->setCheckable(true);
@@ -108,39 +155,65 @@ void WindowSize::addTo(ContextMenu& menu)
     });
 }
 
-GameSettings::WindowState WindowSize::state() const
+// Kept once a resize has settled, so that a drag is kept when it ends and a
+// maximised size reported before the state that explains it is not.
+void WindowSize::settled()
 {
-    return window_.isFullScreen()  ? GameSettings::WindowState::FullScreen
-           : window_.isMaximized() ? GameSettings::WindowState::Maximised
-                                   : GameSettings::WindowState::Normal;
+    const QSize most = largest();
+    if (plain(window_) && window_.width() <= most.width() && window_.height() <= most.height()) normal_ = window_.size();
+    const GameSettings::WindowState state = window_.isFullScreen() ? GameSettings::WindowState::FullScreen
+                                            : window_.isMaximized() ? GameSettings::WindowState::Maximised
+                                                                    : GameSettings::WindowState::Normal;
+    settings_.setWindow(normal_, state);
+#ifdef __GLIBC__
+    // The pictures and fonts of the zooms passed through are gone; let the
+    // system have their memory back.
+    malloc_trim(0);
+#endif
 }
 
-// The size is kept once a drag has settled and the state as soon as it
-// changes, so that a game ended by a signal (a logout) loses neither.
+bool WindowSize::fullScreenKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_F11) return true;
+    return key.key() == Qt::Key_Escape && window_.isFullScreen() && !(escapeTaken_ && escapeTaken_());
+}
+
 bool WindowSize::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // Whichever of the window's widgets holds the keyboard; the buttons take every key.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!widget || widget->window() != &window_ || !fullScreenKey(*key)) return false;
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) toggleFullScreen();
+        return true;
+    }
     if (watched != &window_) return false;
     switch (event->type()) {
     case QEvent::Show:
-        // Once the window is on the screen, after Qt has written its own hints.
-        QTimer::singleShot(0, this, [this] { tellTheWindowManager(); });
+        // Once the window is on the screen, after Qt has written its own hints
+        // and the window manager has framed it.
+        QTimer::singleShot(0, this, [this] { fitTheScreen(); });
+        QTimer::singleShot(settleMs, this, [this] { fitTheScreen(); });
         break;
-    case QEvent::Resize: settled_.start(); break;
+    case QEvent::Resize:
+        settling_.start();
+        break;
     case QEvent::WindowStateChange:
-        if (!window_.isMinimized()) settings_.setWindowState(state());
+        // Before the window is shown no window manager has a say: the size is the plain one.
+        if (!window_.isVisible() && !plain(window_)) normal_ = window_.size().boundedTo(largest());
+        QTimer::singleShot(0, this, [this] { fitTheScreen(); });
+        settling_.start();
         break;
     case QEvent::Close:
-        settled_.stop();
-        settings_.setWindow(window_.normalGeometry().size(), state());
+        if (settling_.isActive()) {
+            settling_.stop();
+            settled();
+        }
         break;
     default: break;
     }
     return false;
-}
-
-void WindowSize::keepSettledSize()
-{
-    if (window_.windowState() == Qt::WindowNoState && window_.isVisible()) settings_.setWindowSize(window_.size());
 }
 
 // The steps: one zoom at a time from nothing, at the scene's aspect. They

@@ -8,28 +8,42 @@
 #include <QSize>
 #include <QTimer>
 
-class QScreen;
+#include <functional>
+
+class QKeyEvent;
 class QWidget;
 
 namespace moko {
 
 class ContextMenu;
 
-// How large the game's window is: on the first start, the largest whole zoom
-// that takes at most two thirds of the screen; afterwards, the size and state
-// (maximised, full screen) the player left it in. The window stays resizable,
-// no smaller than the scene at zoom 1, and on X11 it tells the window manager
+// How large the game's window is: on the first start, a whole zoom that
+// suits the screen (see firstZoom); afterwards, the size and state
+// (maximised, full screen) the player left it in, kept as soon as a resize
+// settles. The window stays resizable, no smaller than the scene at zoom 1
+// and never larger than the largest whole zoom that fits the screen's free
+// area with the window manager's frame; on X11 it tells the window manager
 // its steps, so that dragging its frame snaps to whole zooms.
+//
+// The kept size is the plain window's: a size seen while the window is
+// maximised or full screen, or larger than a plain window may be, is never
+// kept, in whatever order the window manager reports the state and the size.
+//
+// F11 enters and leaves full screen and Escape leaves it, before the rules
+// or a button see either, except where Escape means something else to the
+// game (see escapeTakenWhen).
 class WindowSize : public QObject {
 public:
-    // Sizes `window` before it is shown, and keeps its size and state as they change.
+    // Sizes `window` before it is shown, and keeps its size.
     WindowSize(QWidget& window, GameSettings settings = {});
 
-    // The largest whole zoom at which the scene takes at most two thirds of
-    // `available` device pixels (the screen without its panels); at least 1.
-    static int firstZoom(QSize available);
-    // The largest whole zoom at which the window fits `available` device pixels.
-    static int largestZoom(QSize available);
+    // The first start's zoom on a screen whose free area is `available`
+    // device pixels, for a window manager's frame of `frame`: the largest
+    // whole zoom that takes at most two thirds of it, but 2 where the window
+    // at 2 with its frame takes at most 85 % of its width and of its height.
+    static int firstZoom(QSize available, QSize frame = {});
+    // The largest whole zoom at which the window with its frame fits `available`.
+    static int largestZoom(QSize available, QSize frame = {});
     // The window's size, in Qt's device-independent pixels, that shows the
     // scene at `zoom` without margins, on a screen of `ratio` device pixels to each.
     static QSize atZoom(int zoom, double ratio);
@@ -37,9 +51,13 @@ public:
     // Shows the window as a plain window at `zoom`.
     void showAtZoom(int zoom);
     void setFullScreen(bool on);
+    void toggleFullScreen() { setFullScreen(!fullScreen()); }
+    bool fullScreen() const;
+    // Escape is left to the game while `taken` says so (the help page's way back).
+    void escapeTakenWhen(std::function<bool()> taken) { escapeTaken_ = std::move(taken); }
 
-    // The section of the window's context menu: 1x to 4x, those that fit the
-    // screen, and full screen.
+    // The section of the window's context menu: every zoom that fits the
+    // screen, the one shown ticked, and full screen.
     void addTo(ContextMenu& menu);
 
 protected:
@@ -47,14 +65,19 @@ protected:
 
 private:
     QSize available() const;  // of the window's screen, in device pixels
+    QSize frame() const;      // the window manager's, in device pixels
+    QSize largest() const;    // the largest plain window, device-independent
     void restore();
-    GameSettings::WindowState state() const;
-    void keepSettledSize();
+    void fitTheScreen();
+    void settled();
     void tellTheWindowManager();
+    bool fullScreenKey(const QKeyEvent& key);
 
     QWidget& window_;
     GameSettings settings_;
-    QTimer settled_;
+    QSize normal_;        // the plain window's size as last seen
+    QTimer settling_;     // a resize settles once this runs out
+    std::function<bool()> escapeTaken_;
 };
 
 }  // namespace moko
