@@ -26,16 +26,16 @@ scene_look() {
     import -window "$wid" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32
 }
 
-# records_window: opens Records from the context menu (its last entry) and
-# sets shown to its window.
+# records_window: opens Records from the context menu (the entry before
+# Keys, the last) and sets shown to its window.
 records_window() {
     local title=$1
     xdotool mousemove --sync $((left + origin_x + 60 * zoom)) $((top + origin_y + 200 * zoom)) click 3
     sleep 0.5
-    xdotool key Up Return
+    xdotool key Up Up Return
     shown=
     wait_for 10 eval 'shown=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1); [ -n "$shown" ]' ||
-        fail "no $title window after the menu's last entry"
+        fail "no $title window from the menu's entry before the last"
     sleep 0.5
 }
 
