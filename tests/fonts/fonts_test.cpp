@@ -145,9 +145,9 @@ private slots:
             auto* button = qobject_cast<QPushButton*>(inside(window).widget(element));
             QStyleOptionButton option;
             option.initFrom(button);
-            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const int width = button->fontMetrics().horizontalAdvance(button->text());
-            QVERIFY2(width <= room.width(), qPrintable(button->text()));
+            QVERIFY2(width <= contents.width(), qPrintable(button->text()));
         }
     }
 

@@ -195,7 +195,7 @@ TEST_F(RecordFile, aFullDiskOrAFolderItCannotWriteKeepsNothingAndSaysWhy)
                   return !kept.ok && !kept.message.empty() ? 0 : 1;
               }),
               0);
-    // The next game, with room again, still reads after the cut one.
+    // The next game, with space on the disk again, still reads after the cut one.
     ASSERT_TRUE(keep(file, game(3)).ok);
     auto reading = read(file);
     EXPECT_EQ(reading.games, 2u);

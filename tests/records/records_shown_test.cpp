@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-class RecordsRoomTest : public QObject {
+class RecordsShownTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -251,5 +251,5 @@ private:
     std::unique_ptr<Records> records;
 };
 
-QTEST_MAIN(RecordsRoomTest)
-#include "records_room_test.moc"
+QTEST_MAIN(RecordsShownTest)
+#include "records_shown_test.moc"
