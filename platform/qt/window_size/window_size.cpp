@@ -202,6 +202,18 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowStateChange:
         // Before the window is shown no window manager has a say: the size is the plain one.
         if (!window_.isVisible() && !plain(window_)) normal_ = window_.size().boundedTo(largest());
+        // Back from maximised or full screen, the plain size is the one kept,
+        // whatever sizes the window manager passes through on the way back.
+        if ((static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+            plain(window_) && window_.isVisible()) {
+            for (int delay : {0, settleMs}) {
+                QTimer::singleShot(delay, this, [this, back = normal_] {
+                    if (!plain(window_)) return;
+                    normal_ = back.boundedTo(largest());
+                    window_.resize(normal_);
+                });
+            }
+        }
         QTimer::singleShot(0, this, [this] { fitTheScreen(); });
         settling_.start();
         break;
