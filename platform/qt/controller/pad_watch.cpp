@@ -2,10 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/controller/pad_watch.h"
 
-#include <QDir>
-#include <QFile>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <QList>
+
+#include <array>
 #include <climits>
+#include <cstring>
+#include <string>
 
 namespace moko {
 
@@ -15,12 +22,64 @@ namespace {
 constexpr int gamepadButton = 0x130;
 constexpr int joystickButton = 0x120;
 
+// Whether any entry of `folder` is named `start` followed by more; calls
+// `each` with the whole name of every such entry until it says true.
+template <typename Each> bool anyNamed(const std::string& folder, const char* start, Each each)
+{
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return false;
+    const std::size_t length = std::strlen(start);
+    bool found = false;
+    while (const dirent* entry = readdir(listing)) {
+        if (std::strncmp(entry->d_name, start, length) == 0 && entry->d_name[length] != '\0' && each(entry->d_name)) {
+            found = true;
+            break;
+        }
+    }
+    closedir(listing);
+    return found;
+}
+
+// A sysfs attribute: one short line, read at once.
+QByteArray smallFile(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {};
+    std::array<char, 1024> buffer;
+    const ssize_t got = read(fd, buffer.data(), buffer.size());
+    close(fd);
+    return got > 0 ? QByteArray(buffer.data(), got) : QByteArray();
+}
+
 }  // namespace
 
-PadWatch::PadWatch(InputFolders folders, QObject* parent) : QObject(parent), folders_(std::move(folders))
+// Plain inotify and directory reads: Qt's file watcher and folder listing
+// would bring pages of Qt Core into memory at the title for a folder that
+// seldom changes.
+PadWatch::PadWatch(InputFolders folders, QObject* parent)
+    : QObject(parent), devices_(folders.devices.toStdString()), nodes_(folders.nodes.toStdString())
 {
-    if (QDir(folders_.nodes).exists()) watcher_.addPath(folders_.nodes);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &PadWatch::changed);
+    inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (inotify_ < 0) return;
+    constexpr uint32_t comingAndGoing = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB;
+    if (inotify_add_watch(inotify_, nodes_.c_str(), comingAndGoing) < 0) {
+        close(inotify_);
+        inotify_ = -1;
+        return;
+    }
+    notifier_.emplace(inotify_, QSocketNotifier::Read);
+    connect(&*notifier_, &QSocketNotifier::activated, this, [this] {
+        alignas(inotify_event) std::array<char, 4096> events;
+        while (read(inotify_, events.data(), events.size()) > 0) {
+        }
+        emit changed();
+    });
+}
+
+PadWatch::~PadWatch()
+{
+    notifier_.reset();
+    if (inotify_ >= 0) close(inotify_);
 }
 
 bool PadWatch::hasPadButtons(QByteArrayView keyCapabilities)
@@ -38,22 +97,12 @@ bool PadWatch::hasPadButtons(QByteArrayView keyCapabilities)
     return bit(gamepadButton) || bit(joystickButton);
 }
 
-// Names are matched by hand: a name filter would compile a regular
-// expression, which costs the game more memory at the title than the rest.
 bool PadWatch::present() const
 {
-    const auto named = [](const QDir& folder, QLatin1StringView start) {
-        QStringList found = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        found.removeIf([start](const QString& name) { return !name.startsWith(start); });
-        return found;
-    };
-    if (!named(QDir(folders_.nodes), QLatin1StringView("js")).isEmpty()) return true;
-    const QDir devices(folders_.devices);
-    for (const QString& event : named(devices, QLatin1StringView("event"))) {
-        QFile keys(devices.filePath(event + QStringLiteral("/device/capabilities/key")));
-        if (keys.open(QIODevice::ReadOnly) && hasPadButtons(keys.readAll())) return true;
-    }
-    return false;
+    if (anyNamed(nodes_, "js", [](const char*) { return true; })) return true;
+    return anyNamed(devices_, "event", [this](const char* event) {
+        return hasPadButtons(smallFile(devices_ + '/' + event + "/device/capabilities/key"));
+    });
 }
 
 }  // namespace moko

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QFileSystemWatcher>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
+
+#include <optional>
+#include <string>
 
 namespace moko {
 
@@ -24,6 +27,9 @@ class PadWatch : public QObject {
 
 public:
     explicit PadWatch(InputFolders folders = {}, QObject* parent = nullptr);
+    ~PadWatch() override;
+    PadWatch(const PadWatch&) = delete;
+    PadWatch& operator=(const PadWatch&) = delete;
 
     bool present() const;
 
@@ -36,8 +42,9 @@ signals:
     void changed();
 
 private:
-    InputFolders folders_;
-    QFileSystemWatcher watcher_;
+    std::string devices_, nodes_;
+    int inotify_ = -1;
+    std::optional<QSocketNotifier> notifier_;
 };
 
 }  // namespace moko
