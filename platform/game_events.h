@@ -14,6 +14,7 @@ class GameEvents {
 public:
     virtual ~GameEvents() = default;
     virtual void startClicked() {}                       // before START_Click runs
+    virtual void helpClicked() {}                        // before aso_Click runs
     virtual void ticking() {}                            // before Timer1_Timer runs
     virtual void keyJudged(bool /*climbed*/) {}          // after Form_KeyDown: the pig went up (right answer) or not
     virtual void pictureCopied(Element /*source*/, Element /*target*/) {}

@@ -43,17 +43,18 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     resize(Zoom::scene());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    const auto click = [this](Button& button, void (Form1::*handler)()) {
-        connect(&button, &QPushButton::clicked, this, [this, handler] { turn_.run([this, handler] { (form_.*handler)(); }); });
-    };
-    connect(&widgets_.startButton(), &QPushButton::clicked, this, [this] {
-        turn_.run([this] {
-            tell([](GameEvents& listener) { listener.startClicked(); });
-            form_.START_Click();
+    // Each button's handler, with what the listeners are told before it runs.
+    const auto click = [this](Button& button, void (Form1::*handler)(), void (GameEvents::*before)()) {
+        connect(&button, &QPushButton::clicked, this, [this, handler, before] {
+            turn_.run([this, handler, before] {
+                if (before) tell([before](GameEvents& listener) { (listener.*before)(); });
+                (form_.*handler)();
+            });
         });
-    });
-    click(widgets_.howToPlayButton(), &Form1::aso_Click);
-    click(widgets_.backButton(), &Form1::Command1_Click);
+    };
+    click(widgets_.startButton(), &Form1::START_Click, &GameEvents::startClicked);
+    click(widgets_.howToPlayButton(), &Form1::aso_Click, &GameEvents::helpClicked);
+    click(widgets_.backButton(), &Form1::Command1_Click, nullptr);
 
     connect(&clock_, &GameClock::ticked, this, &GameWindow::tick);
     AwayWatch& away = watchForPause(*this, pause_, phase_);

@@ -31,6 +31,7 @@ public:
     QStringList lines;
 
     void startClicked() override { lines << "start"; }
+    void helpClicked() override { lines << "help"; }
     void ticking() override { lines << "tick"; }
     void keyJudged(bool climbed) override { lines << (climbed ? "climbed" : "slid"); }
     void visibilitySet(Element element, bool visible) override
@@ -134,6 +135,12 @@ private slots:
         QVERIFY(told.lines.contains("box GAME OVER SCORE 0"));
         QCOMPARE(told.lines.indexOf("box closed"), told.lines.indexOf("box GAME OVER SCORE 0") + 1);
         QCOMPARE(told.lines.at(told.lines.indexOf("box closed") + 1), "timer 0");
+
+        // Told before the help page is put up, so that its fonts can be fitted first.
+        told.lines.clear();
+        button(*window, Element::aso)->click();
+        QCOMPARE(told.lines.value(0), "help");
+        QCOMPARE(told.lines.value(1), "visible " + QString::number(int(Element::Picture1)) + " 1");
     }
 
 private:

@@ -6,7 +6,6 @@
 #include "platform/qt/sound/game_sound.h"
 #include "platform/qt/records/records.h"
 #include "platform/qt/speed/game_speed.h"
-#include "platform/qt/start_up/after_first_paint.h"
 #include "platform/qt/start_up/command_line.h"
 #include "platform/qt/start_up/destroyed_window.h"
 #include "platform/qt/start_up/display_settings.h"
@@ -16,6 +15,7 @@
 #include "platform/qt/keys/kept_keys.h"
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/start_up/identity.h"
+#include "platform/qt/start_up/play_fonts.h"
 #include "platform/qt/start_up/standard_streams.h"
 #include "platform/qt/start_up/startup_messages.h"
 #include "platform/qt/window_size/x_shared_memory.h"
@@ -72,8 +72,7 @@ int main(int argc, char* argv[])
     // it before reading the icon's sizes, which takes it a while.
     QApplication::setWindowIcon(moko::gameIcon());
     window.setFonts(moko::GameFonts::forTheTitle());
-    // The help text and the score line are not on the title: their fonts are
-    // fitted once the first frame is up.
-    const moko::AfterFirstPaint playFonts(window, [&window] { window.setFonts(moko::GameFonts::forTheGame()); });
+    moko::PlayFonts playFonts([&window] { window.setFonts(moko::GameFonts::forTheGame()); });
+    window.addListener(playFonts);
     return app.exec();
 }
