@@ -4,7 +4,6 @@
 #include "tests/support/window_fixture.h"
 
 #include <QAccessible>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -13,6 +12,7 @@
 #include <memory>
 
 using moko::Element;
+using moko::GameBox;
 using moko::GameWindow;
 
 namespace {
@@ -146,7 +146,7 @@ private slots:
         inside(*window).form().remain = 1.04;
         inside(*window).form().ypos = 150;
         bool checked = false;
-        whenTheBoxOpens([&](QMessageBox* box) {
+        whenTheBoxOpens([&](GameBox* box) {
             // The player clicks the game; the window comes to the front.
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(50, 100));
             window->activateWindow();
@@ -192,11 +192,11 @@ private:
         QTest::keyClick(window->windowHandle(), key, modifiers);
     }
 
-    QMessageBox* openBox() const
+    GameBox* openBox() const
     {
-        QMessageBox* box = nullptr;
+        GameBox* box = nullptr;
         const bool open = QTest::qWaitFor([&] {
-            box = window->findChild<QMessageBox*>();
+            box = window->findChild<GameBox*>();
             return box && box->isVisible();
         });
         return open ? box : nullptr;
@@ -204,10 +204,10 @@ private:
 
     // Runs `check` once the box that the next tick opens holds the keyboard;
     // if the check stops short, the box is closed all the same.
-    void whenTheBoxOpens(std::function<void(QMessageBox*)> check)
+    void whenTheBoxOpens(std::function<void(GameBox*)> check)
     {
         QTimer::singleShot(0, window.get(), [this, check] {
-            QMessageBox* box = openBox();
+            GameBox* box = openBox();
             QVERIFY(box);
             if (QTest::qWaitForWindowActive(box)) check(box);
             if (box->isVisible()) box->reject();
@@ -217,7 +217,7 @@ private:
     // Presses `key` in the box as soon as it opens.
     void closeTheBoxWith(Qt::Key key)
     {
-        whenTheBoxOpens([key](QMessageBox* box) { QTest::keyClick(box->windowHandle(), key); });
+        whenTheBoxOpens([key](GameBox* box) { QTest::keyClick(box->windowHandle(), key); });
     }
 
     static QString accessible(QWidget* widget, QAccessible::Text text)

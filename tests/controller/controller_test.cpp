@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +17,7 @@
 
 using moko::Controllers;
 using moko::Element;
+using moko::GameBox;
 using moko::GameWindow;
 
 namespace {
@@ -205,7 +205,7 @@ private slots:
         inside(*window).form().remain = 1.04;  // the next tick ends the game
         bool opened = false;
         QTimer::singleShot(0, window.get(), [&] {
-            QTRY_VERIFY(window->findChild<QMessageBox*>() && window->findChild<QMessageBox*>()->isVisible());
+            QTRY_VERIFY(window->findChild<GameBox*>() && window->findChild<GameBox*>()->isVisible());
             opened = true;
             click(SDL_CONTROLLER_BUTTON_A);
         });

@@ -4,13 +4,13 @@
 #include "platform/qt/game_window.h"
 #include "tests/support/window_fixture.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include <string>
 
 using moko::Element;
+using moko::GameBox;
 using moko::GameWindow;
 using moko::Phase;
 
@@ -19,9 +19,9 @@ namespace {
 // Presses the OK of the window's message box as soon as it opens, noting the phase then.
 void closeTheBoxWhenItOpens(GameWindow& window, Phase& whileOpen)
 {
-    whenTheBoxOpens(window, [&window, &whileOpen](QMessageBox* box) {
+    whenTheBoxOpens(window, [&window, &whileOpen](GameBox* box) {
         whileOpen = window.phase().phase();
-        box->button(QMessageBox::Ok)->click();
+        box->okButton()->click();
     });
 }
 
@@ -103,7 +103,7 @@ private slots:
     {
         button(*window, Element::start)->click();
         inside(*window).form().remain = 1.04;
-        whenTheBoxOpens(*window, [this](QMessageBox*) { window->close(); });
+        whenTheBoxOpens(*window, [this](GameBox*) { window->close(); });
         window->tick();
         QCOMPARE(window->phase().phase(), Phase::EndBox);
     }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/qt/game_window.h"
+#include "platform/qt/message_box/game_box.h"
 #include "tests/support/window_insides.h"
 
-#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -27,11 +27,11 @@ inline std::unique_ptr<moko::GameWindow> openWindow(bool active = false)
 
 // Runs `check` as soon as the window's message box is open (a game's end):
 // the box waits inside the rules' handler.
-inline void whenTheBoxOpens(moko::GameWindow& window, std::function<void(QMessageBox*)> check)
+inline void whenTheBoxOpens(moko::GameWindow& window, std::function<void(moko::GameBox*)> check)
 {
     auto* poll = new QTimer(&window);
     QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, check] {
-        auto* box = window.findChild<QMessageBox*>();
+        auto* box = window.findChild<moko::GameBox*>();
         if (!box || !box->isVisible()) return;
         poll->deleteLater();
         poll->stop();

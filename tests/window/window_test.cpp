@@ -7,13 +7,13 @@
 #include "screen/layout.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include <functional>
 
 using moko::Element;
+using moko::GameBox;
 using moko::GameWindow;
 namespace layout = moko::layout;
 
@@ -179,11 +179,10 @@ private slots:
         inside(*window).form().START_Click();
         inside(*window).form().remain = 1.04;
         double countWhileOpen = -1;
-        whenTheBoxOpens(*window, [&](QMessageBox* box) {
+        whenTheBoxOpens(*window, [&](GameBox* box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("GAME OVER"));
-            QCOMPARE(box->text(), QStringLiteral("SCORE 0"));
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->prompt(), QStringLiteral("SCORE 0"));
+            QCOMPARE(box->findChildren<QAbstractButton*>().size(), 1);
             // Not modal to Qt, which would ignore the player closing the game.
             QCOMPARE(box->windowModality(), Qt::NonModal);
             QVERIFY(!QGuiApplication::modalWindow());
@@ -204,7 +203,7 @@ private slots:
         inside(*window).form().START_Click();
         inside(*window).form().remain = 1.04;
         bool closed = false;
-        whenTheBoxOpens(*window, [&](QMessageBox*) { closed = window->close(); });
+        whenTheBoxOpens(*window, [&](GameBox*) { closed = window->close(); });
         window->tick();
         QVERIFY(closed);
         QVERIFY(!window->isVisible());

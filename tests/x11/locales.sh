@@ -14,13 +14,6 @@ game=${1:?usage: locales.sh PATH_TO_GAME PATH_TO_PICTURES}
 pictures=${2:?usage: locales.sh PATH_TO_GAME PATH_TO_PICTURES}
 source "$(dirname "$0")/x_game.sh"
 
-# window_look SHOT: what the window shows now, kept as SHOT.png.
-window_look() {
-    import -window "$wid" "$work/$1.png" 2>/dev/null
-    [ -n "${MOKO_SHOTS:-}" ] && cp "$work/$1.png" "$MOKO_SHOTS/"
-    convert "$work/$1.png" -depth 8 rgb:- | md5sum | cut -c1-32
-}
-
 # pages NAME SETTINGS...: the title and the help page's looks under SETTINGS.
 declare -A title help
 pages() {
@@ -32,10 +25,10 @@ pages() {
     launch
     unset LANGUAGE LC_ALL LC_MESSAGES LANG
     sleep 1  # the help text's font is fitted after the first frame
-    title[$name]=$(window_look "$name-title")
+    title[$name]=$(window_look "$wid" "$name-title")
     click_aso
     sleep 0.5
-    help[$name]=$(window_look "$name-help")
+    help[$name]=$(window_look "$wid" "$name-help")
     close_request
     gone_within 5000 "$name"
 }

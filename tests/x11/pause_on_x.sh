@@ -25,7 +25,7 @@ scene_look() {
     import -window "$wid" -crop "$(($3 * zoom))x$(($4 * zoom))+$((ox + $1 * zoom))+$((oy + $2 * zoom))" +repage \
         -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32
 }
-window_look() { import -window "$wid" -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
+whole_look() { import -window "$wid" -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
 label_look() { scene_look 184 112 73 25; }
 # The scene's top left corner is bare background: dimmed, it is no longer cyan.
 dimmed() {
@@ -37,9 +37,9 @@ dimmed() {
 # still SECONDS: the window shows the same all that while.
 still() {
     local first
-    first=$(window_look)
+    first=$(whole_look)
     sleep "$1"
-    [ "$(window_look)" = "$first" ]
+    [ "$(whole_look)" = "$first" ]
 }
 moving() { ! still 0.5; }
 # The next change of the time label; prints the time it came.

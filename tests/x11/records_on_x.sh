@@ -13,12 +13,6 @@ game=${1:?usage: records_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
 pictures=${2:?usage: records_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
 source "$(dirname "$0")/x_game.sh"
 
-# window_look WINDOW SHOT: what WINDOW shows now, kept as SHOT.png.
-window_look() {
-    import -window "$1" "$work/$2.png" 2>/dev/null
-    [ -n "${MOKO_SHOTS:-}" ] && cp "$work/$2.png" "$MOKO_SHOTS/"
-    convert "$work/$2.png" -depth 8 rgb:- | md5sum | cut -c1-32
-}
 # scene_look X Y W H: a part of the scene.
 scene_look() {
     local x y w h

@@ -96,6 +96,14 @@ looks_at_zoom() {
 }
 shows() { [ "$(look "$2" "$3")" = "${picture_look[$1]}" ]; }  # shows PICTURE X Y
 
+# window_look WINDOW SHOT: what WINDOW shows now, kept as SHOT.png (and in
+# MOKO_SHOTS, when set, to look at).
+window_look() {
+    import -window "$1" "$work/$2.png" 2>/dev/null
+    [ -n "${MOKO_SHOTS:-}" ] && cp "$work/$2.png" "$MOKO_SHOTS/"
+    convert "$work/$2.png" -depth 8 rgb:- | md5sum | cut -c1-32
+}
+
 # Whether a rectangle of the scene is all background (cyan): a hidden button.
 bare() { # bare X Y W H
     local shot plain x y w h

@@ -34,7 +34,12 @@ bool BoxKeyboard::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress:
         bringBoxForward();
-        return false;
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return true;
     case QEvent::WindowActivate:
         if (widget == window_) bringBoxForward();
         return false;

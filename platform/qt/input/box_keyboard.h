@@ -11,7 +11,8 @@ namespace moko {
 // While a message box is open it keeps the keyboard, whatever the player
 // clicks: a click on the game window, or the window coming to the front,
 // brings the box forward again, and a key that reaches the game window goes
-// to the box. The box stays non-modal, so closing the game still works.
+// to the box. The game window takes no click meanwhile. The box stays
+// non-modal to Qt, so closing the game still works.
 class BoxKeyboard : public QObject {
 public:
     BoxKeyboard(QWidget* window, QWidget* box);

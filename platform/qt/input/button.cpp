@@ -52,15 +52,18 @@ void Button::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
     if (!hasFocus()) return;
-    // One of the scene's pixels at the window's zoom.
-    const QWidget* shown = window();
-    const int step = std::max(1, std::min(shown->width() / layout::pixels(layout::window.width),
-                                          shown->height() / layout::pixels(layout::window.height)));
+    const int step = scenePixel(scene_ ? *scene_ : *window());
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::Highlight), step, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     const int inset = step + step / 2;
     painter.drawRect(rect().adjusted(inset, inset, -inset - step % 2, -inset - step % 2));
+}
+
+int scenePixel(const QWidget& window)
+{
+    return std::max(1, std::min(window.width() / layout::pixels(layout::window.width),
+                                window.height() / layout::pixels(layout::window.height)));
 }
 
 }  // namespace moko

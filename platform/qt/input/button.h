@@ -17,6 +17,9 @@ public:
     using QPushButton::QPushButton;
 
     void setCancel(bool cancel) { cancel_ = cancel; }
+    // The game window whose zoom the frame follows, when the button stands in
+    // a window of its own (the end box); its own window by default.
+    void setScene(const QWidget* gameWindow) { scene_ = gameWindow; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,6 +28,11 @@ protected:
 
 private:
     bool cancel_ = false;
+    const QWidget* scene_ = nullptr;
 };
+
+// One of the scene's pixels at the zoom of the game window `window`, in its
+// widget pixels: at least 1.
+int scenePixel(const QWidget& window);
 
 }  // namespace moko

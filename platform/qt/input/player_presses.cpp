@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QPushButton>
 
 namespace moko {
 
@@ -40,8 +40,13 @@ void clickShown(QWidget* button)
 
 void pressFocusedButton(QWidget& window)
 {
-    if (auto* box = window.findChild<QMessageBox*>(); box && box->isVisible()) {
-        clickShown(box->button(QMessageBox::Ok));
+    // The end box, in front or not, takes the press on its OK. It is known by
+    // its class's name: the box is built on this folder's buttons.
+    for (const QObject* child : window.children()) {
+        if (!child->inherits("moko::GameBox") || !static_cast<const QWidget*>(child)->isVisible()) continue;
+        for (QPushButton* button : child->findChildren<QPushButton*>()) {
+            if (button->isDefault()) clickShown(button);
+        }
         return;
     }
     QWidget* focus = QApplication::focusWidget();
