@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -23,6 +25,12 @@ bool sdlInMemory()
     std::stringstream text;
     text << maps.rdbuf();
     return text.str().find("libSDL2") != std::string::npos;
+}
+
+std::size_t threads()
+{
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
 // The test's own data folder, which its ctest entry gives it.
@@ -140,6 +148,7 @@ TEST(NoDevice, TheGamePlaysOnSilentlyAndSaysWhyOnce)
     if (!driver) GTEST_SKIP() << "runs with MOKO_SOUND_NO_DEVICE naming a driver that cannot play";
     AudioDevice& device = played().device;
     setenv("SDL_AUDIODRIVER", driver, 1);
+    const std::size_t before = threads();
     device.prepare();
     for (int i = 0; i < cueCount; ++i) device.play(static_cast<Cue>(i));
     device.setPaused(true);
@@ -147,6 +156,7 @@ TEST(NoDevice, TheGamePlaysOnSilentlyAndSaysWhyOnce)
     EXPECT_FALSE(device.isOpen());
     EXPECT_EQ(played().failures, 1);
     EXPECT_NE(played().reason, "");
+    EXPECT_EQ(threads(), before) << "SDL's audio part left running";
 }
 
 }  // namespace

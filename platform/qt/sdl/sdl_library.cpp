@@ -27,6 +27,7 @@ std::optional<SdlLibrary> loadLibrary(QString* error)
     decltype(&::SDL_SetHint) setHint = nullptr;
     const bool found = find(library, "SDL_SetHint", setHint) && find(library, "SDL_GetError", sdl.GetError) &&
                        find(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+                       find(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
                        find(library, "SDL_PollEvent", sdl.PollEvent) &&
                        find(library, "SDL_GameControllerOpen", sdl.GameControllerOpen) &&
                        find(library, "SDL_GameControllerClose", sdl.GameControllerClose) &&

@@ -15,6 +15,7 @@ namespace moko {
 struct SdlLibrary {
     decltype(&::SDL_GetError) GetError = nullptr;
     decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
     // Game controllers.
     decltype(&::SDL_PollEvent) PollEvent = nullptr;
     decltype(&::SDL_GameControllerOpen) GameControllerOpen = nullptr;
@@ -34,6 +35,9 @@ struct SdlLibrary {
     // Starts one of SDL's parts (SDL_INIT_GAMECONTROLLER, SDL_INIT_AUDIO):
     // each user starts its own, once.
     bool start(Uint32 part, QString* error) const;
+    // Stops a part again, with the threads it started (ALSA's device watch
+    // wakes ten times a second for as long as the audio part runs).
+    void stop(Uint32 part) const { QuitSubSystem(part); }
 };
 
 }  // namespace moko

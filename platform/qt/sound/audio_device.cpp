@@ -39,6 +39,9 @@ AudioDevice::~AudioDevice()
 void AudioDevice::fail(const std::string& reason)
 {
     broken_ = true;
+    // Nothing is opened again: SDL's audio part would only spend the CPU.
+    if (sdl_) sdl_->stop(SDL_INIT_AUDIO);
+    sdl_ = nullptr;
     if (failed_) failed_(reason);
 }
 
