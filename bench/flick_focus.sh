@@ -3,22 +3,29 @@
 # SPDX-License-Identifier: MIT
 #
 # A game in play while its window and another are made active in turn every
-# PERIOD ms for SECONDS (flick_focus); the label before and after is written
-# as PNGs to OUT_FOLDER, to look at.
-#   bash tools/x-session.sh bash bench/flick_focus.sh build/moko-peririn build/bench/flick_focus [SECONDS] [PERIOD_MS] [OUT_FOLDER]
+# PERIOD ms for SECONDS (flick_focus, built with the X tests). Ends with status
+# 1 when the game ran a tick meanwhile: its time label changed while away or
+# between the first switch and the last, or it was never seen paused. With
+# OUT_FOLDER the label before and after is written there as PNGs, to look at.
+#   bash tools/x-session.sh bash bench/flick_focus.sh build/moko-peririn build/tests/x11/flick_focus [SECONDS] [PERIOD_MS] [OUT_FOLDER]
 set -eu
-game=$(realpath "$1") flick=$(realpath "$2") seconds=${3:-60} period=${4:-20} out=${5:-$PWD}
+game=$(realpath "$1") flick=$(realpath "$2") seconds=${3:-60} period=${4:-20} out=${5:-}
 folder=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
 export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder  # the game's settings and records of its own
 export LANGUAGE= LC_ALL=C.UTF-8
 
-"$game" &
+"$game" --no-sound &
 pid=$!
 window=$(xdotool search --sync --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
 sleep 1
 xdotool windowactivate --sync "$window" key Return  # START holds the keyboard
 sleep 0.5
-(cd "$folder" && "$flick" "$window" "$seconds" "$period")
-for name in before after; do convert "$folder/label-$name.ppm" "$out/label-$name.png"; done
-kill -0 "$pid" 2>/dev/null && echo "the game is still running" || echo "the game has ended"
+said=$(cd "$folder" && "$flick" "$window" "$seconds" "$period")
+echo "$said"
+if [ -n "$out" ]; then
+    for name in before after; do convert "$folder/label-$name.ppm" "$out/label-$name.png"; done
+fi
+kill -0 "$pid" 2>/dev/null || { echo "the game has ended" >&2; exit 1; }
+[[ "$said" == *"label changed in 0;"* && "$said" == *"looks the same after"* && "$said" != *"dimmed in 0 of"* ]] ||
+    { echo "the game ran on while it was not the active window" >&2; exit 1; }

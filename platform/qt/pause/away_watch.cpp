@@ -9,17 +9,14 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#ifdef MOKO_XCB
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#endif
 
 namespace moko {
 
 namespace {
 
-#ifdef MOKO_XCB
 xcb_connection_t* x11()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
@@ -36,7 +33,6 @@ bool focusIsOurs(xcb_connection_t* connection)
     std::free(reply);
     return focus > XCB_INPUT_FOCUS_POINTER_ROOT && QWidget::find(focus) != nullptr;
 }
-#endif
 
 }  // namespace
 
@@ -57,11 +53,6 @@ AwayWatch::~AwayWatch()
 
 bool AwayWatch::present()
 {
-#ifdef MOKO_XCB
-    if (focusSeen_) {
-        if (xcb_connection_t* connection = x11()) active_ = focusIsOurs(connection);
-    }
-#endif
     update();
     return !pause_.heldFor(Pause::Reason::Away);
 }
@@ -72,9 +63,8 @@ bool AwayWatch::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool AwayWatch::nativeEventFilter([[maybe_unused]] const QByteArray& type, [[maybe_unused]] void* message, qintptr*)
+bool AwayWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
-#ifdef MOKO_XCB
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const int kind = event->response_type & 0x7f;
@@ -89,11 +79,11 @@ bool AwayWatch::nativeEventFilter([[maybe_unused]] const QByteArray& type, [[may
     if (kind == XCB_FOCUS_IN) {
         focusSeen_ = true;
         active_ = true;
-        update();
     } else if (focusSeen_) {
-        present();
+        // The focus may have gone to another window of the game's (its box).
+        if (xcb_connection_t* connection = x11()) active_ = focusIsOurs(connection);
     }
-#endif
+    update();
     return false;
 }
 

@@ -20,9 +20,11 @@ class Pause;
 //
 // On X11 it reads the keyboard focus's own events, as they come: Qt waits a
 // while before it calls the application inactive, and an absence shorter than
-// that would not pause at all. Before each tick the clock asks present(),
-// which asks the X server itself where the keyboard is, so that a tick that
-// was due as the player left, its focus event not read yet, does not run.
+// that would not pause at all. The pause stops the clock at once, and a return
+// starts its tick afresh, so that flicking away and back never lets a tick
+// through. The X server is asked where the keyboard is only when the focus
+// leaves, never per tick: that would wake the server and the game twice more
+// each tick.
 //
 // Only changes count: until the window system first says the game is
 // inactive, it is taken to be at hand, so that a desktop that never

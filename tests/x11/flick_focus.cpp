@@ -138,6 +138,8 @@ int main(int argc, char** argv)
     activate(game);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
+    // Taken just before the first switch: a tick due meanwhile is the one
+    // chance in a thousand that the label turns then.
     const std::string before = look(label);
     writePicture("label-before.ppm", before, label);
     int asked = 0, reached = 0, awaySpells = 0, dimmedSpells = 0, movedAway = 0;
@@ -169,8 +171,10 @@ int main(int argc, char** argv)
             movedAway += bright.size() > 1 || dimmed.size() > 1;
         }
     }
+    // Back for one more spell only, so that the clock, started afresh on the
+    // return, has not come to its next tick when the label is looked at.
     activate(game);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(period);
     const std::string after = look(label);
     writePicture("label-after.ppm", after, label);
     std::printf("%d s at %lld ms: %d switches asked, %d came about; the other window held focus %d times, "
