@@ -56,13 +56,13 @@ QImage pictureOf(Element element)
     return {};
 }
 
-void paintPicture(QPainter& painter, const QPixmap& picture, const QRect& place, const QRegion& dirty)
+void paintPicture(QPainter& painter, const QPixmap& picture, int enlarge, const QRect& place, const QRegion& dirty)
 {
     paintClipped(painter, dirty & place, [&](const QRect&) {
         if (picture.isNull()) {
             painter.fillRect(place, Qt::lightGray);
         } else {
-            painter.drawPixmap(place.topLeft(), picture);
+            painter.drawPixmap(QRect(place.topLeft(), picture.size() * enlarge), picture);
         }
     });
 }

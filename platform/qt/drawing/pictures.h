@@ -19,9 +19,9 @@ namespace moko {
 // could not be read.
 QImage pictureOf(Element element);
 
-// Draws `picture` with its top-left corner at `place`, over the part of
-// `place` that needs repainting; a null picture, one that could not be read,
-// shows as a grey box.
-void paintPicture(QPainter& painter, const QPixmap& picture, const QRect& place, const QRegion& dirty);
+// Draws `picture`, `enlarge` times its size block by block, with its top-left
+// corner at `place`, over the part of `place` that needs repainting; a null
+// picture, one that could not be read, shows as a grey box.
+void paintPicture(QPainter& painter, const QPixmap& picture, int enlarge, const QRect& place, const QRegion& dirty);
 
 }  // namespace moko

@@ -72,11 +72,17 @@ QRect ZoomedScene::moveTo(Element element, QPointF at)
 
 const QPixmap& ZoomedScene::picture(Element own) const
 {
+    // Enlarged once and kept, a picture holds the zoom squared times its
+    // pixels. The wide treetop and ground, which play all but never repaints,
+    // are enlarged as they are painted instead; the pig, the indicator and the
+    // trunk they pass over are kept enlarged.
+    constexpr int keptEnlargedUpTo = 64 * 64;
     const auto i = static_cast<std::size_t>(own);
     if (!made_[i]) {
         // Read at zoom 1 in the form the screen paints fastest, then enlarged in that form.
         const QPixmap stock = QPixmap::fromImage(pictureOf(own));
-        pictures_[i] = zoom_.factor() == 1 || stock.isNull()
+        enlargedWhenPainted_[i] = zoom_.factor() > 1 && stock.width() * stock.height() > keptEnlargedUpTo;
+        pictures_[i] = zoom_.factor() == 1 || stock.isNull() || enlargedWhenPainted_[i]
                            ? stock
                            : QPixmap::fromImage(enlarged(stock.toImage(), zoom_.factor()), Qt::NoFormatConversion);
         made_[i] = true;
@@ -107,7 +113,9 @@ void ZoomedScene::paintPictures(QPainter& painter, const QRegion& dirty) const
         // The pictures kept off the scene for the rules to copy from are
         // never read or enlarged until one is shown.
         if (!dirty.intersects(at & scene)) continue;
-        paintPicture(painter, picture(*p.shows), at, dirty & scene);
+        const QPixmap& shown = picture(*p.shows);
+        const int enlarge = enlargedWhenPainted_[static_cast<std::size_t>(*p.shows)] ? zoom_.factor() : 1;
+        paintPicture(painter, shown, enlarge, at, dirty & scene);
     }
 }
 

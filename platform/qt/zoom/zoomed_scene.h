@@ -69,6 +69,7 @@ private:
     std::vector<Element> paintOrder_;  // the picture elements, lowest layer first
     mutable std::array<QPixmap, elementCount> pictures_;  // at zoom_, once painted
     mutable std::array<bool, elementCount> made_{};
+    mutable std::array<bool, elementCount> enlargedWhenPainted_{};  // kept at zoom 1
     Zoom zoom_;
 };
 
