@@ -53,11 +53,16 @@ void Button::paintEvent(QPaintEvent* event)
     QPushButton::paintEvent(event);
     if (!hasFocus()) return;
     const int step = scenePixel(scene_ ? *scene_ : *window());
+    // A band one scene pixel thick, one scene pixel in from the edge; filled
+    // rather than stroked, as a wide pen would start the path stroker.
+    const QRect outer = rect().adjusted(step, step, -step, -step);
+    const QRect inner = outer.adjusted(step, step, -step, -step);
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), step, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    const int inset = step + step / 2;
-    painter.drawRect(rect().adjusted(inset, inset, -inset - step % 2, -inset - step % 2));
+    const QColor colour = palette().color(QPalette::Highlight);
+    painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), step)), colour);
+    painter.fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), QSize(outer.width(), step)), colour);
+    painter.fillRect(QRect(QPoint(outer.left(), inner.top()), QSize(step, inner.height())), colour);
+    painter.fillRect(QRect(QPoint(inner.right() + 1, inner.top()), QSize(step, inner.height())), colour);
 }
 
 int scenePixel(const QWidget& window)
