@@ -106,6 +106,11 @@ private slots:
         inside(*window).form().START_Click();
         inside(*window).form().ypos = 45;
         window->tick();  // the climb and the slide down the whole trunk
+        // The pause's dimming of the whole window, over the game in play.
+        window->pause().hold(moko::Pause::Reason::Away);
+        window->repaint();
+        QCoreApplication::processEvents();
+        window->pause().release(moko::Pause::Reason::Away);
         inside(*window).form().aso_Click();
         window->repaint();
         QCoreApplication::processEvents();

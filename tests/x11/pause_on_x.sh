@@ -41,7 +41,8 @@ still() {
     sleep "$1"
     [ "$(whole_look)" = "$first" ]
 }
-moving() { ! still 0.5; }
+# At --speed 50 an arrow stays up 1.1 s with nothing else changing.
+moving() { ! still 1.5; }
 # The next change of the time label; prints the time it came.
 label_turns() {
     local before limit=$(($(now_ms) + 5000))

@@ -63,7 +63,12 @@ void PauseOverlay::mousePressEvent(QMouseEvent* event)
 void PauseOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 140));
+    // Dimmed in bands of a few dozen lines: Qt blends a taller fill on
+    // threads it starts for that, and keeps them half a minute after.
+    constexpr int band = 48;
+    for (int y = 0; y < height(); y += band) {
+        painter.fillRect(QRect(0, y, width(), std::min(band, height() - y)), QColor(0, 0, 0, 140));
+    }
     // Under the time label and left of the indicator, in a band of the
     // scene above the pig, so that the time left stays readable.
     const int sceneWidth = layout::pixels(layout::window.width);
