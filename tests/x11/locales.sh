@@ -24,7 +24,7 @@ pages() {
     xdotool mousemove 0 0  # off the window: a button under the pointer is drawn lit
     launch
     unset LANGUAGE LC_ALL LC_MESSAGES LANG
-    sleep 1  # the help text's font is fitted after the first frame
+    sleep 1  # the title's fonts settle once the window is up
     title[$name]=$(window_look "$wid" "$name-title")
     click_aso
     sleep 0.5
