@@ -154,7 +154,8 @@ void GameWindow::move(Element element, double left, double top)
 
 void GameWindow::setCaption(Element element, std::string_view caption)
 {
-    if (element == Element::Label1) widgets_.timeLabel().setText(shownText(caption));
+    // Painted with the rest of the handler's changes, in the same flush.
+    if (element == Element::Label1) dirty_ += widgets_.setTime(shownText(caption));
     tell([=](GameEvents& listener) { listener.captionSet(element, caption); });
 }
 

@@ -66,6 +66,13 @@ LayoutWidgets::LayoutWidgets(QWidget& window)
     focus_ = KeyboardFocus(&window, start_, howToPlay_, helpPanel_, back_);
 }
 
+QRect LayoutWidgets::setTime(const QString& text) const
+{
+    if (timeLabel_->text() == text) return {};
+    timeLabel_->setText(text);
+    return timeLabel_->geometry();
+}
+
 QWidget* LayoutWidgets::find(Element element) const
 {
     switch (element) {

@@ -5,6 +5,8 @@
 #include "platform/qt/input/keyboard_focus.h"
 #include "screen/element.h"
 
+#include <QRect>
+
 class QLabel;
 class QWidget;
 
@@ -25,6 +27,9 @@ public:
     Button& howToPlayButton() const { return *howToPlay_; }
     Button& startButton() const { return *start_; }
     QLabel& timeLabel() const { return *timeLabel_; }
+    // Shows `text` in the time label; gives where the window must repaint,
+    // empty when the label already showed it.
+    QRect setTime(const QString& text) const;
 
     // The widget a layout element stands for; null for the pictures, the
     // timer and the window itself.

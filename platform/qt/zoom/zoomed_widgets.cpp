@@ -42,6 +42,8 @@ void placeWidgetsAtZoom(const Zoom& zoom, const GameFonts& atOne, const LayoutWi
     auto* label = qobject_cast<QLabel*>(widget(Element::Label1));
     label->setFont(onWidgets(shown.label, zoom.ratio()));
     label->setIndent(static_cast<int>(std::ceil(shown.labelIndent / zoom.ratio())));
+    // The label's size is fixed, so that a new text asks no layout of the window.
+    label->setFixedSize(zoom.place(layout::item(Element::Label1)).size());
     for (const layout::Item& item : layout::items) {
         if (QWidget* placed = widget(item.element)) placed->setGeometry(zoom.place(item));
     }
