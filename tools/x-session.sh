@@ -44,12 +44,22 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 manager=$!
 # The window manager is up once it owns the screen's WM selection. On a busy
 # machine that can take seconds; a command started before it would find no
-# window manager's list of windows at all.
-for _ in $(seq 400); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# window manager's list of windows at all. One that ended meanwhile is
+# started once more.
+manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+limit=$((SECONDS + 60))
+restarted=
+until manager_up || [ $SECONDS -ge $limit ]; do
+    if [ -z "$restarted" ] && ! kill -0 "$manager" 2>/dev/null; then
+        restarted=yes
+        openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+        manager=$!
+    fi
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    echo "x-session: openbox is not up after 20 s; going on without it" >&2
+if ! manager_up; then
+    echo "x-session: openbox is not up after 60 s; going on without it. It said:" >&2
+    cat "$work/openbox.log" >&2
+fi
 
 "$@"

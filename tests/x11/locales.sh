@@ -24,11 +24,9 @@ pages() {
     xdotool mousemove 0 0  # off the window: a button under the pointer is drawn lit
     launch
     unset LANGUAGE LC_ALL LC_MESSAGES LANG
-    sleep 1  # the title's fonts settle once the window is up
-    title[$name]=$(window_look "$wid" "$name-title")
+    title[$name]=$(settled_look "$wid" "$name-title")
     click_aso
-    sleep 0.5
-    help[$name]=$(window_look "$wid" "$name-help")
+    help[$name]=$(settled_look "$wid" "$name-help")
     close_request
     gone_within 5000 "$name"
 }

@@ -104,6 +104,18 @@ window_look() {
     convert "$work/$2.png" -depth 8 rgb:- | md5sum | cut -c1-32
 }
 
+# A window's look once it has stopped changing: the same twice 300 ms apart,
+# within 10 s (a page whose fonts are fitted as it opens takes a moment).
+settled_look() { # settled_look WINDOW NAME
+    local before now limit=$(($(now_ms) + 10000))
+    before=$(window_look "$@")
+    while sleep 0.3; now=$(window_look "$@"); [ "$now" != "$before" ]; do
+        [ "$(now_ms)" -lt "$limit" ] || break
+        before=$now
+    done
+    echo "$now"
+}
+
 # Whether a rectangle of the scene is all background (cyan): a hidden button.
 bare() { # bare X Y W H
     local shot plain x y w h
