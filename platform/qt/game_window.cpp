@@ -16,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,8 +26,6 @@ namespace {
 
 QString qstring(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-QColor sky() { return QColor(layout::window.background.red, layout::window.background.green, layout::window.background.blue); }
-
 }  // namespace
 
 GameWindow::GameWindow(QWidget* parent) : GameWindow(GameFonts::forTheGame(), parent) {}
@@ -36,7 +33,7 @@ GameWindow::GameWindow(QWidget* parent) : GameWindow(GameFonts::forTheGame(), pa
 GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     : QWidget(parent, Qt::Window),
       widgets_(*this),
-      text_(sky(), layout::pixels(layout::window.width)),
+      text_(ZoomedScene::skyColour(), layout::pixels(layout::window.width)),
       form_(*this)
 {
     setWindowTitle(shownText(layout::window.caption));
@@ -102,6 +99,7 @@ void GameWindow::paintEvent(QPaintEvent* event)
     const QRegion dirty = scene_.beginPaint(painter, event->region(), size());
     text_.paint(painter, dirty);
     scene_.paintPictures(painter, dirty);
+    widgets_.timeLabel().paint(painter, dirty);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
@@ -155,7 +153,10 @@ void GameWindow::move(Element element, double left, double top)
 void GameWindow::setCaption(Element element, std::string_view caption)
 {
     // Painted with the rest of the handler's changes, in the same flush.
-    if (element == Element::Label1) dirty_ += widgets_.setTime(shownText(caption));
+    if (element == Element::Label1 && widgets_.timeLabel().setText(shownText(caption))) {
+        dirty_ += scene_.zoom().place(layout::item(element));
+        describePaintedText(this, text_, widgets_.timeLabel().text());
+    }
     tell([=](GameEvents& listener) { listener.captionSet(element, caption); });
 }
 
@@ -175,7 +176,7 @@ void GameWindow::writeLine(Element surface, std::string_view line)
         describePaintedText(&widgets_.helpPanel(), layer);
     } else if (!dirty.isEmpty()) {
         dirty_ += scene_.zoom().toWindow(dirty);
-        describePaintedText(this, layer);
+        describePaintedText(this, layer, widgets_.timeLabel().text());
     }
     tell([=](GameEvents& listener) { listener.lineWritten(surface, line); });
 }

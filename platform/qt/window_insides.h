@@ -16,6 +16,7 @@ public:
     const QTimer& timer() const { return window_.clock_.timer(); }
     // An element's widget; null for a picture, the timer and the window itself.
     QWidget* widget(Element element) const { return window_.widgets_.find(element); }
+    const TimeLabel& timeLabel() const { return window_.widgets_.timeLabel(); }
     // Where a picture element is painted, in the table's pixels.
     QRect pictureRect(Element element) const { return window_.scene_.place(element); }
     const TextLayer& text() const { return window_.text_; }

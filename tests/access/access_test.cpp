@@ -171,7 +171,7 @@ private slots:
     {
         inside(*window).form().score = 3;
         window->tick();
-        QCOMPARE(accessible(window.get(), QAccessible::Description), QStringLiteral("SCORE 3"));
+        QCOMPARE(accessible(window.get(), QAccessible::Description), QStringLiteral("SCORE 3\n残り 50"));
 
         QTest::mouseClick(widget(Element::aso), Qt::LeftButton);
         QCOMPARE(accessible(panel(), QAccessible::Name), QStringLiteral("遊び方"));

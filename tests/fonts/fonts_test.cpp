@@ -7,7 +7,6 @@
 #include "platform/qt/translations/game_language.h"
 
 #include <QFontDatabase>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -132,13 +131,12 @@ private slots:
         QVERIFY(score.bounds.right() < windowArea.width());
         QVERIFY(fitsAtZoom(score));
 
-        auto* label = qobject_cast<QLabel*>(inside(window).widget(Element::Label1));
-        const int indent = std::max(0, label->indent());
+        const moko::TimeLabel& label = inside(window).timeLabel();
+        const QRect box(QPoint(), label.shown().size());
         for (const auto& caption : texts.labelCaptions) {
-            QVERIFY2(indent + label->fontMetrics().horizontalAdvance(caption.text) <= label->width(),
+            QVERIFY2(label.indent() + QFontMetrics(label.font()).horizontalAdvance(caption.text) <= box.width(),
                      qPrintable(caption.text));
-            QVERIFY2(label->rect().contains(ink(caption.text, label->font(), QPointF(indent, 0))),
-                     qPrintable(caption.text));
+            QVERIFY2(box.contains(ink(caption.text, label.font(), QPointF(label.indent(), 0))), qPrintable(caption.text));
         }
 
         for (Element element : {Element::start, Element::aso, Element::Command1}) {

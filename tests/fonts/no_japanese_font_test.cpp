@@ -7,7 +7,6 @@
 #include "platform/qt/translations/game_language.h"
 
 #include <QFontDatabase>
-#include <QLabel>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -44,7 +43,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&second));
             QTest::mouseClick(inside(second).widget(Element::start), Qt::LeftButton);
             second.tick();
-            QCOMPARE(qobject_cast<QLabel*>(inside(second).widget(Element::Label1))->text(), QStringLiteral("残り 50"));
+            QCOMPARE(inside(second).timeLabel().text(), QStringLiteral("残り 50"));
         }
         std::fflush(stderr);
         dup2(saved, STDERR_FILENO);

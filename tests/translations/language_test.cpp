@@ -6,7 +6,6 @@
 #include "platform/qt/translations/game_language.h"
 #include "platform/qt/translations/shown_text.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -118,7 +117,7 @@ private slots:
 
         QTest::mouseClick(inside(window).widget(Element::start), Qt::LeftButton);
         window.tick();
-        QCOMPARE(qobject_cast<QLabel*>(inside(window).widget(Element::Label1))->text(), QStringLiteral("Time 50"));
+        QCOMPARE(inside(window).timeLabel().text(), QStringLiteral("Time 50"));
         QCOMPARE(inside(window).text().lines().front().text, QStringLiteral("SCORE 0"));
         for (const char* own : {"START", "SCORE 10", "GAME OVER", "CONGRATURATION!!"}) {
             QCOMPARE(moko::shownText(own), QString::fromUtf8(own));

@@ -6,7 +6,6 @@
 #include "tests/support/window_fixture.h"
 #include "screen/layout.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -71,6 +70,11 @@ private slots:
                 QCOMPARE(inside(*window).pictureRect(item.element), pixelRect(item));
                 continue;
             }
+            if (item.kind == layout::Kind::Label) {
+                QCOMPARE(inside(*window).timeLabel().shown(), pixelRect(item));
+                QCOMPARE(inside(*window).timeLabel().text().trimmed(), QStringLiteral("残り"));
+                continue;
+            }
             QWidget* widget = inside(*window).widget(item.element);
             QVERIFY2(widget, item.name.data());
             QCOMPARE(widget->geometry(), pixelRect(item));
@@ -101,7 +105,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, zoom);
         QFETCH(QPoint, origin);
-        const int labelPixels = inside(*window).widget(Element::Label1)->font().pixelSize();
+        const int labelPixels = inside(*window).timeLabel().font().pixelSize();
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
         for (const layout::Item& item : layout::items) {
@@ -111,21 +115,24 @@ private slots:
             const QPoint from = item.parent == Element::Form1 ? origin : QPoint();
             QCOMPARE(widget->geometry(), QRect(from + table.topLeft() * zoom, table.size() * zoom));
         }
+        const QRect labelTable = pixelRect(layout::item(Element::Label1));
+        QCOMPARE(inside(*window).timeLabel().shown(), QRect(origin + labelTable.topLeft() * zoom, labelTable.size() * zoom));
         // The rules still see the table's pixels.
         QCOMPARE(inside(*window).pictureRect(Element::buta0), pixelRect(layout::item(Element::buta0)));
-        if (zoom > 1) QVERIFY(inside(*window).widget(Element::Label1)->font().pixelSize() >= labelPixels * zoom * 9 / 10);
+        if (zoom > 1) QVERIFY(inside(*window).timeLabel().font().pixelSize() >= labelPixels * zoom * 9 / 10);
         // The margins are no part of the sky.
         if (origin.x() > 0) QVERIFY(window->grab().toImage().pixelColor(origin.x() - 1, size.height() / 2) != QColor(0, 255, 255));
     }
 
     void theLabelsTextFits()
     {
-        auto* label = qobject_cast<QLabel*>(inside(*window).widget(Element::Label1));
-        QVERIFY(label->font().bold());
-        QVERIFY(moko::GameFonts::listedFaces().contains(QFontInfo(label->font()).family()));
-        QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("残り 50")) <= label->width());
-        QVERIFY(label->fontMetrics().height() <= label->height());
-        QCOMPARE(label->grab().toImage().pixelColor(70, 2), QColor(0, 255, 255));
+        const moko::TimeLabel& label = inside(*window).timeLabel();
+        const QFontMetrics metrics(label.font());
+        QVERIFY(label.font().bold());
+        QVERIFY(moko::GameFonts::listedFaces().contains(QFontInfo(label.font()).family()));
+        QVERIFY(label.indent() + metrics.horizontalAdvance(QStringLiteral("残り 50")) <= label.shown().width());
+        QVERIFY(metrics.height() <= label.shown().height());
+        QCOMPARE(window->grab().toImage().pixelColor(label.shown().topLeft() + QPoint(70, 2)), QColor(0, 255, 255));
     }
 
     void startArmsTheTimerAndGivesTheWindowTheKeyboard()

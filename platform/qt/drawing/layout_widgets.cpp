@@ -7,8 +7,6 @@
 #include "platform/qt/translations/shown_text.h"
 #include "screen/layout.h"
 
-#include <QLabel>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -24,24 +22,11 @@ Button* newButton(Element element, QWidget* parent)
     return new Button(shownText(layout::item(element).caption), parent);
 }
 
-QLabel* newLabel(Element element, QWidget* parent)
-{
-    const layout::Item& item = layout::item(element);
-    auto* label = new QLabel(shownText(item.caption), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (item.background) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, colour(*item.background));
-        label->setPalette(palette);
-        label->setAutoFillBackground(true);
-    }
-    return label;
-}
-
 }  // namespace
 
 LayoutWidgets::LayoutWidgets(QWidget& window)
+    : timeLabel_(shownText(layout::item(Element::Label1).caption),
+                 colour(layout::item(Element::Label1).background.value_or(layout::window.background)))
 {
     const layout::Item& panel = layout::item(Element::Picture1);
     helpPanel_ = new Panel(&window, colour(panel.background.value_or(layout::window.background)), layout::pixels(panel.width));
@@ -50,7 +35,6 @@ LayoutWidgets::LayoutWidgets(QWidget& window)
     back_->setCancel(true);  // Escape on the help page
     howToPlay_ = newButton(Element::aso, &window);
     start_ = newButton(Element::start, &window);
-    timeLabel_ = newLabel(Element::Label1, &window);
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const layout::Item& item : layout::items) {
@@ -66,13 +50,6 @@ LayoutWidgets::LayoutWidgets(QWidget& window)
     focus_ = KeyboardFocus(&window, start_, howToPlay_, helpPanel_, back_);
 }
 
-QRect LayoutWidgets::setTime(const QString& text) const
-{
-    if (timeLabel_->text() == text) return {};
-    timeLabel_->setText(text);
-    return timeLabel_->geometry();
-}
-
 QWidget* LayoutWidgets::find(Element element) const
 {
     switch (element) {
@@ -80,7 +57,6 @@ QWidget* LayoutWidgets::find(Element element) const
     case Element::Command1: return back_;
     case Element::aso: return howToPlay_;
     case Element::start: return start_;
-    case Element::Label1: return timeLabel_;
     default: return nullptr;
     }
 }

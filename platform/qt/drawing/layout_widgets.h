@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/qt/input/keyboard_focus.h"
+#include "platform/qt/text/time_label.h"
 #include "screen/element.h"
 
 #include <QRect>
 
-class QLabel;
 class QWidget;
 
 namespace moko {
@@ -16,8 +16,9 @@ class Button;
 class Panel;
 
 // The layout table's real widgets on the game's window: START, 遊び方 (how
-// to play), the time label, and the help panel with its Back button (戻る),
-// in the table's keyboard order. The pictures are the scene's (ZoomedScene).
+// to play), and the help panel with its Back button (戻る), in the table's
+// keyboard order; and the time label, which the window paints. The pictures
+// are the scene's (ZoomedScene).
 class LayoutWidgets {
 public:
     explicit LayoutWidgets(QWidget& window);
@@ -26,13 +27,11 @@ public:
     Button& backButton() const { return *back_; }
     Button& howToPlayButton() const { return *howToPlay_; }
     Button& startButton() const { return *start_; }
-    QLabel& timeLabel() const { return *timeLabel_; }
-    // Shows `text` in the time label; gives where the window must repaint,
-    // empty when the label already showed it.
-    QRect setTime(const QString& text) const;
+    TimeLabel& timeLabel() { return timeLabel_; }
+    const TimeLabel& timeLabel() const { return timeLabel_; }
 
     // The widget a layout element stands for; null for the pictures, the
-    // timer and the window itself.
+    // time label, the timer and the window itself.
     QWidget* find(Element element) const;
 
     // Shows or hides an element's widget as the rules ask, and moves the
@@ -44,7 +43,7 @@ private:
     Button* back_ = nullptr;
     Button* howToPlay_ = nullptr;
     Button* start_ = nullptr;
-    QLabel* timeLabel_ = nullptr;
+    TimeLabel timeLabel_;
     KeyboardFocus focus_;
 };
 

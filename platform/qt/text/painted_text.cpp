@@ -12,7 +12,7 @@
 
 namespace moko {
 
-void describePaintedText(QWidget* surface, const TextLayer& text)
+void describePaintedText(QWidget* surface, const TextLayer& text, const QString& below)
 {
     std::vector<const TextLayer::Line*> lines;
     for (const TextLayer::Line& line : text.lines()) lines.push_back(&line);
@@ -21,6 +21,7 @@ void describePaintedText(QWidget* surface, const TextLayer& text)
     });
     QStringList reading;
     for (const TextLayer::Line* line : lines) reading.append(line->text);
+    if (!below.isEmpty()) reading.append(below);
     const QString description = reading.join(QLatin1Char('\n'));
     if (surface->accessibleDescription() != description) surface->setAccessibleDescription(description);
 }

@@ -95,9 +95,14 @@ QRegion ZoomedScene::beginPaint(QPainter& painter, const QRegion& dirty, QSize s
     const QRegion device = paintInDevicePixels(painter, dirty, zoom_.ratio());
     const QRegion margins = zoom_.margins(size) & device;
     fillRegion(painter, margins, marginColour());
-    const layout::Rgb sky = layout::window.background;
-    fillRegion(painter, device - margins, QColor(sky.red, sky.green, sky.blue));
+    fillRegion(painter, device - margins, skyColour());
     return device;
+}
+
+QColor ZoomedScene::skyColour()
+{
+    const layout::Rgb sky = layout::window.background;
+    return QColor(sky.red, sky.green, sky.blue);
 }
 
 void ZoomedScene::paintPictures(QPainter& painter, const QRegion& dirty) const

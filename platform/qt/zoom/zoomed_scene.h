@@ -53,6 +53,8 @@ public:
     // What fills the margins: a deep shade of the scene's sky, so that the
     // scene stands in it like a picture in its frame.
     static QColor marginColour() { return QColor(0, 72, 88); }
+    // The scene's sky: the window's background in the layout table.
+    static QColor skyColour();
 
 private:
     struct Placed {

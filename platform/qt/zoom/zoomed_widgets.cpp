@@ -8,7 +8,6 @@
 #include "platform/qt/zoom/zoom.h"
 #include "screen/layout.h"
 
-#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,7 +29,7 @@ QFont onWidgets(QFont font, double ratio)
 
 }  // namespace
 
-void placeWidgetsAtZoom(const Zoom& zoom, const GameFonts& atOne, const LayoutWidgets& widgets, TextLayer& windowText,
+void placeWidgetsAtZoom(const Zoom& zoom, const GameFonts& atOne, LayoutWidgets& widgets, TextLayer& windowText,
                         TextLayer& panelText)
 {
     const GameFonts shown = atOne.atZoom(zoom.factor());
@@ -39,11 +38,10 @@ void placeWidgetsAtZoom(const Zoom& zoom, const GameFonts& atOne, const LayoutWi
     QWidget* window = widget(Element::start)->window();
     window->setFont(onWidgets(shown.buttons, zoom.ratio()));
     widget(Element::Picture1)->setFont(onWidgets(shown.panel, zoom.ratio()));
-    auto* label = qobject_cast<QLabel*>(widget(Element::Label1));
-    label->setFont(onWidgets(shown.label, zoom.ratio()));
-    label->setIndent(static_cast<int>(std::ceil(shown.labelIndent / zoom.ratio())));
-    // The label's size is fixed, so that a new text asks no layout of the window.
-    label->setFixedSize(zoom.place(layout::item(Element::Label1)).size());
+    // The window paints the label: a new font or place shows at its next paint.
+    const layout::Item& label = layout::item(Element::Label1);
+    widgets.timeLabel().show(zoom.toDevice(Zoom::tableRect(label)), shown.label, shown.labelIndent);
+    window->update(zoom.place(label));
     for (const layout::Item& item : layout::items) {
         if (QWidget* placed = widget(item.element)) placed->setGeometry(zoom.place(item));
     }

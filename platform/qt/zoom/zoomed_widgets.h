@@ -12,7 +12,7 @@ class Zoom;
 // Puts the window's buttons, label and help panel at `zoom` times their place
 // and size in the table, in `atOne` fitted again for the zoom, and shows the
 // lines written on the window and on the panel enlarged in those fonts.
-void placeWidgetsAtZoom(const Zoom& zoom, const GameFonts& atOne, const LayoutWidgets& widgets, TextLayer& windowText,
+void placeWidgetsAtZoom(const Zoom& zoom, const GameFonts& atOne, LayoutWidgets& widgets, TextLayer& windowText,
                         TextLayer& panelText);
 
 }  // namespace moko
