@@ -7,7 +7,10 @@
 // plainest way Qt allows, and nothing else: no pictures, no rules, no timer.
 // With --tick it also runs the game's clock, a precise 50 ms timer that does
 // nothing: the floor for the CPU of play. With --zoom N it is N times as
-// large, its fonts too, as the game is at zoom N.
+// large, its fonts too, as the game is at zoom N. With --paints as well, the
+// tick repaints what a game without answers repaints, where and when it does:
+// the indicator's box at each turn of its pulse and arrow, and the time
+// label's at each new second; the floor of play's paints.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -51,9 +54,21 @@ int main(int argc, char* argv[])
     start.setFocus();
 
     QTimer clock;
+    int ticks = 0;
+    const bool paints = arguments.contains(QStringLiteral("--paints"));
     if (arguments.contains(QStringLiteral("--tick"))) {
         clock.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&clock, &QTimer::timeout, [] {});
+        QObject::connect(&clock, &QTimer::timeout, [&] {
+            if (!paints) return;
+            ++ticks;
+            // An attempt at score 0 lasts 36 ticks; the pulse turns at these.
+            const int attempt = ticks % 36;
+            if (attempt == 0 || attempt == 6 || attempt == 10 || attempt == 16 || attempt == 20 || attempt == 25) {
+                window.repaint(208 * z, 160 * z, 33 * z, 33 * z);
+            }
+            // The label's text stays: a new one would also post an update.
+            if (ticks % 20 == 0) window.repaint(label.geometry());
+        });
         clock.start(50);
     }
 
