@@ -133,6 +133,21 @@ private slots:
         QVERIFY(label.indent() + metrics.horizontalAdvance(QStringLiteral("残り 50")) <= label.shown().width());
         QVERIFY(metrics.height() <= label.shown().height());
         QCOMPARE(window->grab().toImage().pixelColor(label.shown().topLeft() + QPoint(70, 2)), QColor(0, 255, 255));
+
+        // The window paints the label's text, each caption as it comes.
+        const auto shown = [&](const char* caption) {
+            inside(*window).surface().setCaption(Element::Label1, caption);
+            return window->grab(label.shown()).toImage();
+        };
+        const QImage fifty = shown("残り 50"), eight = shown("残り 8");
+        QVERIFY(fifty != eight);
+        for (const QImage& shot : {fifty, eight}) {
+            int ink = 0;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) ink += qGray(shot.pixel(x, y)) < 96;
+            }
+            QVERIFY(ink > 20);
+        }
     }
 
     void startArmsTheTimerAndGivesTheWindowTheKeyboard()
