@@ -41,7 +41,7 @@ void paintClipped(QPainter& painter, const QRegion& region, const std::function<
 
 void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour)
 {
-    paintClipped(painter, region, [&](const QRect& rect) { painter.fillRect(rect, colour); });
+    for (const QRect& rect : region) painter.fillRect(rect, colour);
 }
 
 QImage enlarged(const QImage& picture, int factor)
