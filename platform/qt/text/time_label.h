@@ -16,9 +16,9 @@ class QRegion;
 
 namespace moko {
 
-// The time label (残り), painted by the window with the tick's other changes:
-// as a widget of its own its new second was a second paint, and it laid its
-// text out anew each time. Each caption is laid out once per font.
+// The time label (残り), painted by the window in the same paint as the tick's
+// other changes rather than as a widget of its own; each caption is laid out
+// once per font, not at every paint.
 class TimeLabel {
 public:
     TimeLabel(QString text, QColor background) : text_(std::move(text)), background_(background) {}
