@@ -169,6 +169,7 @@ private slots:
     // What is painted rather than written in a widget reaches a screen reader.
     void paintedTextHasAccessibleWords()
     {
+        QCOMPARE(accessible(window.get(), QAccessible::Description).trimmed(), QStringLiteral("残り"));
         inside(*window).form().score = 3;
         window->tick();
         QCOMPARE(accessible(window.get(), QAccessible::Description), QStringLiteral("SCORE 3\n残り 50"));

@@ -35,6 +35,7 @@ LayoutWidgets::LayoutWidgets(QWidget& window)
     back_->setCancel(true);  // Escape on the help page
     howToPlay_ = newButton(Element::aso, &window);
     start_ = newButton(Element::start, &window);
+    window.setAccessibleDescription(timeLabel_.text());  // what the title shows painted
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const layout::Item& item : layout::items) {
