@@ -40,15 +40,9 @@ void TimeLabel::paint(QPainter& painter, const QRegion& dirty) const
     if (painter.font() != font_) painter.setFont(font_);
     // Ink that the label's box does not hold is not shown, as a widget's edge
     // would cut it.
-    const QPointF at(shown_.left() + indent_, shown_.top());
-    const bool fits = QRectF(at, laidOut->size()).toAlignedRect().united(shown_) == shown_;
-    if (fits) {
-        painter.drawStaticText(at, *laidOut);
-        return;
-    }
     painter.save();
     painter.setClipRect(shown_, Qt::IntersectClip);
-    painter.drawStaticText(at, *laidOut);
+    painter.drawStaticText(QPointF(shown_.left() + indent_, shown_.top()), *laidOut);
     painter.restore();
 }
 
