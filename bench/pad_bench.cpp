@@ -6,10 +6,10 @@
 // Form_KeyDown while a game runs. SDL's virtual controller is the pad, on
 // Qt's offscreen platform.
 
-#include "platform/qt/controller/controllers.h"
+#include "platform/qt/sdl/controllers.h"
 #include "platform/qt/game_window.h"
 #include "tests/support/window_insides.h"
-#include "platform/qt/pause/pause.h"
+#include "platform/qt/play/pause.h"
 #include "tests/controller/virtual_pad.h"
 
 #include <QApplication>

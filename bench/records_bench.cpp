@@ -5,7 +5,7 @@
 // file read for its ten best of each speed: with 100,000 games in it (at most
 // 100 ms) and with 1,000,000 (at most 1 s). The files are written first, in a
 // temporary folder. The window is made on Qt's offscreen platform.
-#include "platform/qt/records/record_file.h"
+#include "records/record_file.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
 

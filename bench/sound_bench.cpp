@@ -10,9 +10,9 @@
 //     build-rel/bench/sound_bench 200
 
 #include "game/form1.h"
-#include "platform/qt/sound/audio_device.h"
-#include "platform/qt/sound/sound_cues.h"
-#include "platform/qt/sound/sounds.h"
+#include "platform/qt/sdl/audio_device.h"
+#include "sound/sound_cues.h"
+#include "sound/sounds.h"
 #include "tests/sound/disk_output.h"
 #include "tests/support/told_surface.h"
 

@@ -3,7 +3,7 @@
 // Writes every sound of the game to one WAV file, in the order of the
 // sounds' list, with a short silence after each: for listening, and for
 // looking at them (sox FILE -n spectrogram).
-#include "platform/qt/sound/sounds.h"
+#include "sound/sounds.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -6,12 +6,12 @@
 #include "platform/qt/drawing/panel.h"
 #include "platform/qt/input/button.h"
 #include "platform/qt/input/player_presses.h"
-#include "platform/qt/message_box/game_box.h"
-#include "platform/qt/pause/away_watch.h"
-#include "platform/qt/pause/pause_overlay.h"
+#include "platform/qt/dialogs/game_box.h"
+#include "platform/qt/play/away_watch.h"
+#include "platform/qt/play/pause_overlay.h"
 #include "platform/qt/text/painted_text.h"
 #include "platform/qt/translations/shown_text.h"
-#include "platform/qt/zoom/zoomed_widgets.h"
+#include "platform/qt/drawing/zoomed_widgets.h"
 #include "screen/layout.h"
 
 #include <QCloseEvent>

@@ -4,6 +4,7 @@
 #
 # Every include between the window's folders points one way: no two folders
 # include each other, and the game controllers know nothing of the window.
+# What stands outside platform/qt/ knows nothing of Qt or of the window.
 set -u
 qt="$1/platform/qt"
 failed=0
@@ -16,8 +17,14 @@ while read -r from to; do
         failed=1
     fi
 done <<<"$edges"
-if grep -rqE '#include "platform/qt/game_window.h"' "$qt/controller"; then
-    echo "controller/ includes the window" >&2
+if grep -rqE '#include "platform/qt/game_window.h"' "$qt/sdl"; then
+    echo "sdl/ includes the window" >&2
     failed=1
 fi
+for plain in game screen files records sound; do
+    if grep -rnE '#include ("platform/qt/|<Q)' --include='*.h' --include='*.cpp' "$1/$plain"; then
+        echo "$plain/ uses Qt or the window" >&2
+        failed=1
+    fi
+done
 exit $failed

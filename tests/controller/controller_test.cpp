@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/controller/controllers.h"
+#include "platform/qt/sdl/controllers.h"
 #include "platform/qt/game_window.h"
 #include "tests/support/window_fixture.h"
-#include "platform/qt/pause/pause.h"
+#include "platform/qt/play/pause.h"
 #include "virtual_pad.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/files/files.h"
+#include "files/files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "platform/qt/game_window.h"
-#include "platform/qt/input/answer_keys.h"
+#include "platform/qt/keys/answer_keys.h"
 #include "platform/qt/window_insides.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/keys/key_choice.h"
 #include "platform/qt/keys/keys_window.h"
-#include "platform/qt/pause/pause.h"
+#include "platform/qt/play/pause.h"
 
 #include <QPushButton>
 #include <QtTest>

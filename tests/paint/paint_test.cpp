@@ -8,7 +8,7 @@
 // scene at zoom 1 enlarged, every pixel a whole block.
 #include "platform/qt/game_window.h"
 #include "tests/support/window_fixture.h"
-#include "platform/qt/zoom/zoom.h"
+#include "platform/qt/drawing/zoom.h"
 #include "screen/element.h"
 #include "screen/layout.h"
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/clock/game_clock.h"
+#include "platform/qt/play/game_clock.h"
 #include "platform/qt/game_window.h"
 #include "tests/support/window_fixture.h"
-#include "platform/qt/pause/pause.h"
-#include "platform/qt/pause/own_window.h"
-#include "platform/qt/pause/pause_overlay.h"
-#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/play/pause.h"
+#include "platform/qt/menu/own_window.h"
+#include "platform/qt/play/pause_overlay.h"
+#include "platform/qt/menu/context_menu.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -3,7 +3,7 @@
 
 // The records file's promises: several games keeping results at once, a game
 // killed while it keeps one, a damaged file, a folder the game cannot write.
-#include "platform/qt/records/record_file.h"
+#include "records/record_file.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // The records as the player meets them, fed the events the window tells of a
 // game: the words after the end box, the Records window, the lines on
 // standard error.
-#include "platform/qt/context_menu/context_menu.h"
-#include "platform/qt/pause/pause.h"
+#include "platform/qt/menu/context_menu.h"
+#include "platform/qt/play/pause.h"
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records.h"
 #include "platform/qt/records/records_table.h"
-#include "platform/qt/zoom/zoom.h"
+#include "platform/qt/drawing/zoom.h"
 
 #include <QDialog>
 #include <QTabWidget>

@@ -3,9 +3,9 @@
 
 // What a record is, how games rank, and the keeper fed events as the window
 // tells them.
-#include "platform/qt/records/best_games.h"
-#include "platform/qt/records/record.h"
-#include "platform/qt/records/record_keeper.h"
+#include "records/best_games.h"
+#include "records/record.h"
+#include "records/record_keeper.h"
 
 #include <gtest/gtest.h>
 

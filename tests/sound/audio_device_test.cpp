@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/sound/audio_device.h"
+#include "platform/qt/sdl/audio_device.h"
 #include "tests/sound/disk_output.h"
 
 #include <gtest/gtest.h>

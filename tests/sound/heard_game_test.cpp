@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/window_insides.h"
-#include "platform/qt/pause/pause.h"
+#include "platform/qt/play/pause.h"
 #include "platform/qt/settings/game_settings.h"
-#include "platform/qt/sound/game_sound.h"
+#include "platform/qt/sdl/game_sound.h"
 #include "tests/sound/disk_output.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 #include "game/form1.h"
-#include "platform/qt/sound/sound_cues.h"
+#include "sound/sound_cues.h"
 #include "tests/support/told_surface.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/sound/mixer.h"
-#include "platform/qt/sound/sounds.h"
+#include "sound/mixer.h"
+#include "sound/sounds.h"
 #include "tests/sound/samples.h"
 
 #include <gtest/gtest.h>

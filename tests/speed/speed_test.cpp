@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/clock/game_clock.h"
-#include "platform/qt/context_menu/context_menu.h"
-#include "platform/qt/pause/pause.h"
+#include "platform/qt/play/game_clock.h"
+#include "platform/qt/menu/context_menu.h"
+#include "platform/qt/play/pause.h"
 #include "platform/qt/settings/game_settings.h"
-#include "platform/qt/speed/game_speed.h"
+#include "platform/qt/menu/game_speed.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

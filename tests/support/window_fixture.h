@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/qt/game_window.h"
-#include "platform/qt/message_box/game_box.h"
+#include "platform/qt/dialogs/game_box.h"
 #include "tests/support/window_insides.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/input/keys.h"
+#include "platform/qt/keys/keys.h"
 
 #include <QtTest>
 

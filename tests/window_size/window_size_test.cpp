@@ -3,7 +3,7 @@
 
 // The window's size: the first start's, the one kept for the next start, and
 // the sizes the context menu offers by name.
-#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/settings/game_settings.h"
 #include "platform/qt/window_size/window_size.h"

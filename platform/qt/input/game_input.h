@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/qt/phase/game_phase.h"
+#include "platform/qt/play/game_phase.h"
 
 namespace moko {
 

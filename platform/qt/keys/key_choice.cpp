@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/keys/key_choice.h"
 
-#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/keys/keys_window.h"
-#include "platform/qt/pause/own_window.h"
-#include "platform/qt/pause/pause.h"
+#include "platform/qt/menu/own_window.h"
+#include "platform/qt/play/pause.h"
 
 #include <QCoreApplication>
 #include <QMenu>

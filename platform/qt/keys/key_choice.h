@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/qt/input/answer_keys.h"
+#include "platform/qt/keys/answer_keys.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 #include "platform/qt/records/record_line.h"
 
-#include "platform/qt/zoom/zoom.h"
+#include "platform/qt/drawing/zoom.h"
 
 #include <QEvent>
 #include <QFontMetrics>

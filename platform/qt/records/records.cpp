@@ -3,13 +3,13 @@
 
 #include "platform/qt/records/records.h"
 
-#include "platform/qt/context_menu/context_menu.h"
-#include "platform/qt/pause/own_window.h"
-#include "platform/qt/files/files.h"
+#include "platform/qt/menu/context_menu.h"
+#include "platform/qt/menu/own_window.h"
+#include "files/files.h"
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
-#include "platform/qt/speed/game_speed.h"
+#include "platform/qt/menu/game_speed.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

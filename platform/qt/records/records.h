@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/game_events.h"
-#include "platform/qt/records/record_file.h"
-#include "platform/qt/records/record_keeper.h"
+#include "records/record_file.h"
+#include "records/record_keeper.h"
 
 #include <QObject>
 #include <QPointer>

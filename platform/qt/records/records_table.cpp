@@ -3,7 +3,7 @@
 
 #include "platform/qt/records/records_table.h"
 
-#include "platform/qt/files/files.h"
+#include "files/files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

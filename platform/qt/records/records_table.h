@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/qt/records/record_file.h"
+#include "records/record_file.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/qt/records/best_games.h"
+#include "records/best_games.h"
 
 #include <QDialog>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/settings/game_settings.h"
 
-#include "platform/qt/files/files.h"
-#include "platform/qt/settings/key_name.h"
+#include "files/files.h"
+#include "platform/qt/keys/key_name.h"
 #include "platform/qt/settings/setting_table.h"
 #include "platform/qt/settings/settings_text.h"
 #include "platform/qt/translations/player_line.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/settings/setting_table.h"
 
-#include "platform/qt/settings/key_name.h"
+#include "platform/qt/keys/key_name.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 
 #include "platform/qt/start_up/command_line.h"
 
-#include "platform/qt/files/files.h"
+#include "files/files.h"
 #include "platform/qt/records/records_table.h"
-#include "platform/qt/speed/game_speed.h"
+#include "platform/qt/menu/game_speed.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"

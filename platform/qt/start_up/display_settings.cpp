@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/start_up/display_settings.h"
 
-#include "platform/qt/files/files.h"
+#include "files/files.h"
 #include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
 

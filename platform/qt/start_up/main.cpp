@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/context_menu/context_menu.h"
-#include "platform/qt/controller/controllers.h"
-#include "platform/qt/sound/game_sound.h"
+#include "platform/qt/menu/context_menu.h"
+#include "platform/qt/sdl/controllers.h"
+#include "platform/qt/sdl/game_sound.h"
 #include "platform/qt/records/records.h"
-#include "platform/qt/speed/game_speed.h"
+#include "platform/qt/menu/game_speed.h"
 #include "platform/qt/start_up/command_line.h"
 #include "platform/qt/start_up/destroyed_window.h"
 #include "platform/qt/start_up/display_settings.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/keys/key_choice.h"
-#include "platform/qt/keys/kept_keys.h"
+#include "platform/qt/settings/kept_keys.h"
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/play_fonts.h"

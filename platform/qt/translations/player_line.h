@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/qt/files/files.h"
+#include "files/files.h"
 
 #include <QByteArray>
 #include <QString>

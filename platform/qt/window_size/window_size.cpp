@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/window_size/window_size.h"
 
-#include "platform/qt/context_menu/context_menu.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/window_size/x11_ratio.h"
-#include "platform/qt/zoom/zoom.h"
+#include "platform/qt/drawing/zoom.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "platform/qt/drawing/pixel_art.h"
 #include "platform/qt/settings/game_settings.h"
-#include "platform/qt/zoom/zoom.h"
+#include "platform/qt/drawing/zoom.h"
 
 #include <QtGlobal>
 

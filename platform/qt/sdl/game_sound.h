@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/qt/sdl/audio_device.h"
+#include "sound/sound_cues.h"
+
+#include <array>
+
+class QMenu;
+
+namespace moko {
+
+class ContextMenu;
+class Pause;
+
+// The game's sound as the player sets it: on or off and its volume, from the
+// window's context menu (音), kept for the next start; --no-sound silences
+// one run without being kept. Silent while the game is paused. Off, SDL's
+// audio is never opened.
+class GameSound : private sound::SoundPlayer {
+public:
+    static constexpr std::array<int, 4> volumes{25, 50, 75, 100};
+
+    GameSound(Pause& pause, ContextMenu& menu, bool silentThisRun);
+
+    // To be told what the rules do.
+    GameEvents& cues() { return cues_; }
+
+    bool on() const { return on_; }
+    int volume() const { return volume_; }
+    // The player's choices from the menu: applied at once and kept.
+    void switchOn(bool on);
+    void chooseVolume(int percent);
+
+    const sound::AudioDevice& device() const { return device_; }
+
+private:
+    void prepare() override;
+    void play(sound::Cue cue) override;
+    void hold();
+    void fill(QMenu& menu);
+
+    Pause& pause_;
+    bool on_ = true;
+    int volume_ = 75;
+    sound::AudioDevice device_;
+    sound::SoundCues cues_{*this};
+};
+
+}  // namespace moko

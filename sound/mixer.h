@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The moko-peririn developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "sound/synth.h"
+
+#include <array>
+#include <cstddef>
+#include <mutex>
+
+namespace moko::sound {
+
+// Plays sounds over each other into the audio device's buffer. The game's
+// thread starts and stops them; the device's thread mixes. A sound starts in
+// the next buffer mixed; past eight at once the oldest is cut short.
+class Mixer {
+public:
+    void play(const Sound& sound);
+    void stop();
+    // 0 is silent, 1 plays the sounds as rendered.
+    void setVolume(float volume);
+
+    // Fills `frames` interleaved stereo frames; with nothing playing, zeros.
+    void mix(float* out, std::size_t frames);
+
+private:
+    struct Playing {
+        const Sound* sound = nullptr;
+        std::size_t frame = 0;
+    };
+    std::mutex mutex_;
+    std::array<Playing, 8> playing_{};
+    std::size_t count_ = 0;
+    float volume_ = 1;
+};
+
+}  // namespace moko::sound
