@@ -8,6 +8,13 @@
 // the output, at random moments against the device's buffers.
 //
 //     build-rel/bench/sound_bench 200
+//
+// With --server the sound goes through the sound server that SDL finds
+// (bench/sound_server.sh starts one of the benchmark's own, a PulseAudio
+// null sink), and the cue is heard where the server plays it: recorded back
+// from the sink's monitor in 1 ms pieces, each stamped as it arrives.
+//
+//     bash bench/sound_server.sh build-rel/bench/sound_bench 200 --server
 
 #include "game/form1.h"
 #include "platform/qt/sdl/audio_device.h"
@@ -19,7 +26,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -85,16 +95,115 @@ private:
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// What the sound server plays, recorded back from its default source (the
+// null sink's monitor) through libpulse-simple, loaded at run time. Each
+// 1 ms piece is stamped when it arrives; a sample's time is its piece's
+// stamp less the frames after it.
+class Monitor {
+public:
+    Monitor()
+    {
+        void* pulse = dlopen("libpulse-simple.so.0", RTLD_NOW);
+        if (!pulse) return;
+        new_ = reinterpret_cast<New>(dlsym(pulse, "pa_simple_new"));
+        read_ = reinterpret_cast<Read>(dlsym(pulse, "pa_simple_read"));
+        latency_ = reinterpret_cast<Latency>(dlsym(pulse, "pa_simple_get_latency"));
+        const SampleSpec spec{5 /* float32le */, 48000, 2};
+        const BufferAttr attr{UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX, piece * 8};
+        int error = 0;
+        if (new_ && read_ && latency_) {
+            stream_ = new_(nullptr, "sound_bench", 2 /* record */, nullptr, "monitor", &spec, nullptr, &attr, &error);
+        }
+        if (stream_) thread_ = std::thread([this] { run(); });
+    }
+    ~Monitor()
+    {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    bool ok() const { return stream_ != nullptr; }
+    double captureMs() const
+    {
+        int error = 0;
+        return stream_ ? static_cast<double>(latency_(stream_, &error)) / 1000 : 0;
+    }
+    // Listens from now on; the time of the first sound heard since.
+    void listen()
+    {
+        const std::lock_guard lock(mutex_);
+        heard_.reset();
+        listening_ = true;
+    }
+    std::optional<Clock::time_point> heard()
+    {
+        const std::lock_guard lock(mutex_);
+        return heard_;
+    }
+
+private:
+    struct SampleSpec {
+        int format;
+        std::uint32_t rate;
+        std::uint8_t channels;
+    };
+    struct BufferAttr {
+        std::uint32_t maxlength, tlength, prebuf, minreq, fragsize;
+    };
+    using New = void* (*)(const char*, const char*, int, const char*, const char*, const SampleSpec*, const void*,
+                          const BufferAttr*, int*);
+    using Read = int (*)(void*, void*, std::size_t, int*);
+    using Latency = std::uint64_t (*)(void*, int*);
+    static constexpr std::uint32_t piece = 48;  // frames: 1 ms
+
+    void run()
+    {
+        float samples[piece * 2];
+        int error = 0;
+        while (!done_ && read_(stream_, samples, sizeof samples, &error) == 0) {
+            const auto at = Clock::now();
+            const std::lock_guard lock(mutex_);
+            if (!listening_) continue;
+            for (std::uint32_t i = 0; i < piece * 2; ++i) {
+                if (std::abs(samples[i]) > 1e-4f) {
+                    heard_ = at - std::chrono::microseconds((piece - i / 2) * 1000000 / 48000);
+                    listening_ = false;
+                    break;
+                }
+            }
+        }
+    }
+
+    New new_ = nullptr;
+    Read read_ = nullptr;
+    Latency latency_ = nullptr;
+    void* stream_ = nullptr;
+    std::atomic<bool> done_ = false;
+    std::mutex mutex_;
+    bool listening_ = false;
+    std::optional<Clock::time_point> heard_;
+    std::thread thread_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int arrows = argc > 1 ? std::atoi(argv[1]) : 100;
+    const bool server = argc > 2 && std::string(argv[2]) == "--server";
     char name[] = "/tmp/moko-sound-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(name);
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-    const moko::listen::DiskOutput out(folder);
+    std::optional<moko::listen::DiskOutput> disk;
+    if (!server) disk.emplace(folder);
+    std::optional<Monitor> monitor;
+    if (server) {
+        monitor.emplace();
+        if (!monitor->ok()) {
+            std::fprintf(stderr, "no sound server to record from\n");
+            return 1;
+        }
+    }
 
     moko::sound::AudioDevice device([](const std::string& why) { std::fprintf(stderr, "no sound: %s\n", why.c_str()); });
     moko::sound::SoundCues cues(device);
@@ -109,6 +218,8 @@ int main(int argc, char** argv)
         std::printf("rendering the sounds: %.1f ms, %zu KiB of samples\n", ms(Clock::now() - rendering),
                     bank.bytes() / 1024);
     }
+    // The server's recording takes a second or so to start delivering.
+    if (monitor) std::this_thread::sleep_for(std::chrono::seconds(2));
     const long before = rssKiB();
     const auto opening = Clock::now();
     cues.startClicked();
@@ -118,7 +229,8 @@ int main(int argc, char** argv)
                 ms(opened - opening), rssKiB() - before, device.bufferFrames());
     form.START_Click();
 
-    Growth growth(out);
+    std::optional<Growth> growth;
+    if (disk) growth.emplace(*disk);
     std::mt19937 random(7);
     std::vector<double> latencies;
     for (int i = 0; i < arrows; ++i) {
@@ -128,6 +240,16 @@ int main(int argc, char** argv)
         form.shown = 0;
         form.remain = 51;
         surface.queueRandom(0.3);
+        if (monitor) {
+            monitor->listen();
+            const auto tick = Clock::now();
+            form.Timer1_Timer();
+            std::optional<Clock::time_point> at;
+            while (!(at = monitor->heard())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            latencies.push_back(ms(*at - tick));
+            continue;
+        }
+        const moko::listen::DiskOutput& out = *disk;
         const std::size_t from = out.frames();
         const auto tick = Clock::now();
         form.Timer1_Timer();
@@ -140,15 +262,17 @@ int main(int argc, char** argv)
             }
         }
         std::optional<Clock::time_point> at;
-        while (!(at = growth.reached(*first))) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!(at = growth->reached(*first))) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         latencies.push_back(ms(*at - tick));
     }
     std::ranges::sort(latencies);
     const auto quantile = [&](double q) {
         return latencies[std::min(latencies.size() - 1, static_cast<std::size_t>(q * static_cast<double>(latencies.size())))];
     };
-    std::printf("tick to the arrow's first sample in the output, %d arrows: median %.1f ms, p99 %.1f ms, max %.1f ms\n",
-                arrows, quantile(0.5), quantile(0.99), latencies.back());
+    std::printf("tick to the arrow's first sample %s, %d arrows: median %.1f ms, p99 %.1f ms, max %.1f ms\n",
+                server ? "played by the server, recorded from its monitor" : "in the output", arrows, quantile(0.5),
+                quantile(0.99), latencies.back());
+    if (monitor) std::printf("of which the recording's own latency, as the server gives it: %.1f ms\n", monitor->captureMs());
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -34,7 +34,7 @@ public:
     void play(Cue cue) override;
 
     // Paused, the device plays silence from its next buffer on, and what was
-    // sounding is dropped.
+    // sounding is dropped; then it is fed nothing until a sound plays.
     void setPaused(bool paused);
     void setVolume(int percent);
 
@@ -44,6 +44,8 @@ public:
 
     // The buffer asked for: about 11 ms at 48 kHz.
     static constexpr int framesAsked = 512;
+    // Silence fed after the last sound before the device's thread sleeps.
+    static constexpr std::size_t silenceBeforeSleep = sampleRate / 20;
 
 private:
     bool open();
@@ -56,6 +58,7 @@ private:
     Mixer mixer_;
     unsigned device_ = 0;
     int frames_ = 0;
+    std::size_t silent_ = 0;  // frames of silence fed since the last sound; the device's thread's own
     bool broken_ = false;
     bool paused_ = false;
 };
