@@ -128,7 +128,7 @@ TEST(AudioDevice, EachArrowStartsInTheFirstFrameFedWithItsPitchAndSide)
         EXPECT_LT(onsets[0], 2 * buffer);
         // Then, the arrow over, a little silence and nothing more.
         const std::size_t after = asleep();
-        EXPECT_LE(after - now, sounds[arrow.cue].frames() + AudioDevice::silenceBeforeSleep + 2 * buffer);
+        EXPECT_LE(after - now, sounds[arrow.cue].frames() + 2 * buffer);
         const listen::Stereo cue = heard.part(onsets[0] / listen::rate, onsets[0] / listen::rate + 0.08);
         EXPECT_NEAR(listen::semitones(arrow.hz, listen::pitch(cue)), 0, 0.5);
         const double balance = listen::rms(cue.right) / listen::rms(cue.left);
@@ -149,7 +149,7 @@ TEST(AudioDevice, PausedItIsSilentWithinABufferAndPlaysAgainAfter)
     device.play(Cue::ArrowUp);  // not heard, then or later
     // Silence within a buffer or two, and soon nothing fed at all.
     const std::size_t after = asleep();
-    EXPECT_LE(after - pausedAt, AudioDevice::silenceBeforeSleep + 3 * buffer);
+    EXPECT_LE(after - pausedAt, 3 * buffer);
     const listen::Stereo during = played().out.read(pausedAt, after);
     ASSERT_GT(listen::rms(played().out.read(pausedAt - buffer, pausedAt).left), 0.01);  // it was playing
     for (std::size_t i = 2 * buffer; i < during.frames(); ++i) {

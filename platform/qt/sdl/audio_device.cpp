@@ -82,23 +82,17 @@ bool AudioDevice::open()
     return true;
 }
 
-// SDL's thread calls for every buffer. With nothing to play it gets a few
-// of silence, for the last sound to play out through the sound server, and
-// then it sleeps in here, feeding nothing, until the next sound: that sound
-// is mixed the moment it is played and leaves at once.
+// SDL's thread calls for every buffer. With nothing to play it sleeps in
+// here, feeding nothing (the buffer before held the last sound's end and
+// its silence), until the next sound: that sound is mixed the moment it is
+// played and leaves at once.
 void AudioDevice::fill(void* self, unsigned char* stream, int bytes)
 {
     auto* device = static_cast<AudioDevice*>(self);
     auto* out = reinterpret_cast<float*>(stream);
     const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
-    if (device->mixer_.mix(out, frames)) {
-        device->silent_ = 0;
-        return;
-    }
-    device->silent_ += frames;
-    if (device->silent_ < silenceBeforeSleep) return;
+    if (device->mixer_.mix(out, frames)) return;
     device->mixer_.waitForSound();
-    device->silent_ = 0;
     device->mixer_.mix(out, frames);
 }
 

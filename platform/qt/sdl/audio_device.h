@@ -44,8 +44,6 @@ public:
 
     // The buffer asked for: about 11 ms at 48 kHz.
     static constexpr int framesAsked = 512;
-    // Silence fed after the last sound before the device's thread sleeps.
-    static constexpr std::size_t silenceBeforeSleep = sampleRate / 20;
 
 private:
     bool open();
@@ -58,7 +56,6 @@ private:
     Mixer mixer_;
     unsigned device_ = 0;
     int frames_ = 0;
-    std::size_t silent_ = 0;  // frames of silence fed since the last sound; the device's thread's own
     bool broken_ = false;
     bool paused_ = false;
 };
