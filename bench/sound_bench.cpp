@@ -15,9 +15,15 @@
 // from the sink's monitor in 1 ms pieces, each stamped as it arrives.
 //
 //     bash bench/sound_server.sh build-rel/bench/sound_bench 200 --server
+//
+// With --busy each arrow (the left one, heard more on the left) comes while
+// a wrong key's buzz (centred) plays, started 20 to 150 ms before: the
+// device is awake, and the arrow waits for its next buffer. The output's
+// figure is then given through the server only.
 
 #include "game/form1.h"
 #include "platform/qt/sdl/audio_device.h"
+#include "bench/sound_tap.h"
 #include "sound/sound_cues.h"
 #include "sound/sounds.h"
 #include "tests/sound/disk_output.h"
@@ -95,6 +101,7 @@ private:
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+
 // What the sound server plays, recorded back from its default source (the
 // null sink's monitor) through libpulse-simple, loaded at run time. Each
 // 1 ms piece is stamped when it arrives; a sample's time is its piece's
@@ -128,11 +135,12 @@ public:
         return stream_ ? static_cast<double>(latency_(stream_, &error)) / 1000 : 0;
     }
     // Listens from now on; the time of the first sound heard since.
-    void listen()
+    void listen(bool sided)
     {
         const std::lock_guard lock(mutex_);
         heard_.reset();
         listening_ = true;
+        sided_ = sided;
     }
     std::optional<Clock::time_point> heard()
     {
@@ -163,8 +171,10 @@ private:
             const auto at = Clock::now();
             const std::lock_guard lock(mutex_);
             if (!listening_) continue;
-            for (std::uint32_t i = 0; i < piece * 2; ++i) {
-                if (std::abs(samples[i]) > 1e-4f) {
+            for (std::uint32_t i = 0; i < piece * 2; i += 2) {
+                const bool sounds = sided_ ? std::abs(samples[i] - samples[i + 1]) > 1e-3f
+                                           : std::abs(samples[i]) > 1e-4f || std::abs(samples[i + 1]) > 1e-4f;
+                if (sounds) {
                     heard_ = at - std::chrono::microseconds((piece - i / 2) * 1000000 / 48000);
                     listening_ = false;
                     break;
@@ -179,7 +189,7 @@ private:
     void* stream_ = nullptr;
     std::atomic<bool> done_ = false;
     std::mutex mutex_;
-    bool listening_ = false;
+    bool listening_ = false, sided_ = false;
     std::optional<Clock::time_point> heard_;
     std::thread thread_;
 };
@@ -189,7 +199,11 @@ private:
 int main(int argc, char** argv)
 {
     const int arrows = argc > 1 ? std::atoi(argv[1]) : 100;
-    const bool server = argc > 2 && std::string(argv[2]) == "--server";
+    bool server = false, busy = false;
+    for (int i = 2; i < argc; ++i) {
+        server = server || std::string(argv[i]) == "--server";
+        busy = busy || std::string(argv[i]) == "--busy";
+    }
     char name[] = "/tmp/moko-sound-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(name);
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
@@ -220,6 +234,7 @@ int main(int argc, char** argv)
     }
     // The server's recording takes a second or so to start delivering.
     if (monitor) std::this_thread::sleep_for(std::chrono::seconds(2));
+    moko::bench::tapSound();
     const long before = rssKiB();
     const auto opening = Clock::now();
     cues.startClicked();
@@ -232,27 +247,48 @@ int main(int argc, char** argv)
     std::optional<Growth> growth;
     if (disk) growth.emplace(*disk);
     std::mt19937 random(7);
-    std::vector<double> latencies;
+    std::vector<double> latencies, fed;
+    const auto watchFed = [&] { moko::bench::watchSound(busy); };
+    const auto fedSince = [&](Clock::time_point tick) {
+        std::optional<Clock::time_point> at;
+        while (!(at = moko::bench::soundFed())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        fed.push_back(ms(*at - tick));
+    };
     for (int i = 0; i < arrows; ++i) {
         // Past the last cue, at a random moment against the buffers.
         std::this_thread::sleep_for(std::chrono::microseconds(250000 + random() % 20000));
+        if (busy) {
+            device.play(moko::sound::Cue::Wrong);
+            std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 130000));
+        }
         form.count = 25;  // the next tick draws an arrow, with no pulse before it
         form.shown = 0;
         form.remain = 51;
-        surface.queueRandom(0.3);
+        surface.queueRandom(busy ? 0.1 : 0.3);  // left, or up
         if (monitor) {
-            monitor->listen();
+            monitor->listen(busy);
+            watchFed();
             const auto tick = Clock::now();
             form.Timer1_Timer();
+            fedSince(tick);
             std::optional<Clock::time_point> at;
             while (!(at = monitor->heard())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             latencies.push_back(ms(*at - tick));
             continue;
         }
+        if (busy) {
+            watchFed();
+            const auto tick = Clock::now();
+            form.Timer1_Timer();
+            fedSince(tick);
+            continue;
+        }
         const moko::listen::DiskOutput& out = *disk;
         const std::size_t from = out.frames();
+        watchFed();
         const auto tick = Clock::now();
         form.Timer1_Timer();
+        fedSince(tick);
         std::optional<std::size_t> first;
         while (!first) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -266,9 +302,16 @@ int main(int argc, char** argv)
         latencies.push_back(ms(*at - tick));
     }
     std::ranges::sort(latencies);
-    const auto quantile = [&](double q) {
-        return latencies[std::min(latencies.size() - 1, static_cast<std::size_t>(q * static_cast<double>(latencies.size())))];
+    std::ranges::sort(fed);
+    const auto quantileOf = [](const std::vector<double>& v, double q) {
+        return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
     };
+    const auto quantile = [&](double q) { return quantileOf(latencies, q); };
+    std::printf("tick to the arrow's first sample leaving the game (handed to SDL)%s, %d arrows: median %.2f ms, "
+                "p99 %.2f ms, max %.2f ms\n",
+                busy ? " while another sound plays" : "", arrows, quantileOf(fed, 0.5), quantileOf(fed, 0.99),
+                fed.back());
+    if (latencies.empty()) return 0;
     std::printf("tick to the arrow's first sample %s, %d arrows: median %.1f ms, p99 %.1f ms, max %.1f ms\n",
                 server ? "played by the server, recorded from its monitor" : "in the output", arrows, quantile(0.5),
                 quantile(0.99), latencies.back());
