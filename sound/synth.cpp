@@ -30,8 +30,8 @@ private:
 };
 
 // A square or triangle from its odd partials: a square's fall as 1/k, a
-// triangle's as 1/k² with alternate signs; past the 23rd a triangle's are
-// below what 16 bits hold and left out.
+// triangle's as 1/k² with alternate signs; a triangle's past the 23rd, more
+// than 54 dB under its first, are left out to save time.
 class Partials {
 public:
     Partials(Wave wave, double top) : top_(top), fade_(top * 0.75)
