@@ -27,7 +27,7 @@
 #include "sound/sound_cues.h"
 #include "sound/sounds.h"
 #include "tests/sound/disk_output.h"
-#include "tests/support/told_surface.h"
+#include "tests/support/recording_surface.h"
 
 #include <algorithm>
 #include <atomic>
@@ -220,9 +220,11 @@ int main(int argc, char** argv)
     }
 
     moko::sound::AudioDevice device([](const std::string& why) { std::fprintf(stderr, "no sound: %s\n", why.c_str()); });
-    moko::sound::SoundCues cues(device);
-    moko::ToldSurface surface;
-    surface.events = &cues;
+    moko::PhaseFollower phase;
+    moko::sound::SoundCues cues(device, phase);
+    moko::RecordingSurface surface;
+    surface.tell(phase);
+    surface.tell(cues);
     moko::Form1 form(surface);
     form.Form_Load();
 
@@ -237,12 +239,11 @@ int main(int argc, char** argv)
     moko::bench::tapSound();
     const long before = rssKiB();
     const auto opening = Clock::now();
-    cues.startClicked();
+    form.START_Click();  // the game starts, and the sound is prepared for it
     const auto opened = Clock::now();
     if (!device.isOpen()) return 1;
     std::printf("opening audio at the first START: %.1f ms, +%ld KiB RSS; SDL granted %d frames a buffer\n",
                 ms(opened - opening), rssKiB() - before, device.bufferFrames());
-    form.START_Click();
 
     std::optional<Growth> growth;
     if (disk) growth.emplace(*disk);
@@ -270,6 +271,7 @@ int main(int argc, char** argv)
             watchFed();
             const auto tick = Clock::now();
             form.Timer1_Timer();
+            surface.takeEvents();
             fedSince(tick);
             std::optional<Clock::time_point> at;
             while (!(at = monitor->heard())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -280,6 +282,7 @@ int main(int argc, char** argv)
             watchFed();
             const auto tick = Clock::now();
             form.Timer1_Timer();
+            surface.takeEvents();
             fedSince(tick);
             continue;
         }
@@ -288,6 +291,7 @@ int main(int argc, char** argv)
         watchFed();
         const auto tick = Clock::now();
         form.Timer1_Timer();
+        surface.takeEvents();
         fedSince(tick);
         std::optional<std::size_t> first;
         while (!first) {
