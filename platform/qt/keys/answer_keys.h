@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/direction.h"
+
 #include <Qt>
 
 #include <array>
@@ -9,9 +11,6 @@
 #include <optional>
 
 namespace moko {
-
-enum class Direction { Left, Up, Right, Down };
-inline constexpr std::array<Direction, 4> directions{Direction::Left, Direction::Up, Direction::Right, Direction::Down};
 
 // A key as the player presses it: Qt's key, and whether it is on the number
 // pad (the pad's 8 is not the 8 above the letters). Letters are the same key

@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     moko::WindowSize size(window);
     size.addTo(menu);
     size.escapeTakenWhen([&window] { return window.phase().phase() == moko::Phase::Help; });
-    const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
+    moko::GameSpeed speed(window, window.clock(), menu, options.speed, options.arrowSpeed);
     // Nothing of the sound is loaded before the first START.
     moko::GameSound sound(window.pause(), menu, options.noSound);
     window.addListener(sound.cues());
