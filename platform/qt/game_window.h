@@ -48,6 +48,8 @@ public:
 
     // What a timer expiry does: one tick of the game.
     void tick();
+    // START, after leaving the game under way or the help page as Back does.
+    void newGame();
 
     // The player's keys: a key given to a direction is that arrow to the rules.
     void setKeys(const KeyMap& keys) { keys_ = keys; }

@@ -73,8 +73,8 @@ private slots:
         moko::ContextMenu menu(window, pause);
         const GameSpeed speed(window, clock, menu, thisRun ? std::optional(thisRun) : std::nullopt);
         QCOMPARE(clock.speed(), percent);
-        QCOMPARE(window.windowTitle(), percent == 100 ? QStringLiteral("もこ-ぺりりん")
-                                                      : QStringLiteral("もこ-ぺりりん (%1 %)").arg(percent));
+        QCOMPARE(window.windowTitle(), withHint(percent == 100 ? QStringLiteral("もこ-ぺりりん")
+                                                               : QStringLiteral("もこ-ぺりりん (%1 %)").arg(percent)));
         // --speed is for this run only.
         QCOMPARE(read(), kept.isValid() ? "speed=" + kept.toString() + '\n' : QString());
     }
@@ -90,11 +90,11 @@ private slots:
         clock.setPeriod(1);
         speed.choose(70);
         QCOMPARE(clock.timer().interval(), 71);
-        QCOMPARE(window.windowTitle(), QStringLiteral("もこ-ぺりりん (70 %)"));
+        QCOMPARE(window.windowTitle(), withHint(QStringLiteral("もこ-ぺりりん (70 %)")));
         QVERIFY(read().contains(QStringLiteral("\nspeed=70\n")));
         speed.choose(100);
         QCOMPARE(clock.timer().interval(), 50);
-        QCOMPARE(window.windowTitle(), QStringLiteral("もこ-ぺりりん"));
+        QCOMPARE(window.windowTitle(), withHint(QStringLiteral("もこ-ぺりりん")));
         QVERIFY(read().contains(QStringLiteral("\nspeed=100\n")));
     }
 
@@ -141,7 +141,7 @@ private slots:
         moko::ContextMenu menu(window, pause);
         const GameSpeed speed(window, clock, menu, std::nullopt, thisRun ? std::optional(thisRun) : std::nullopt);
         QCOMPARE(speed.arrowPercent(), percent);
-        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(window.windowTitle(), withHint(title));
         QCOMPARE(read(), kept.isEmpty() ? QString() : kept + '\n');
     }
 
@@ -181,6 +181,8 @@ private slots:
     }
 
 private:
+    // The title says where the menu is, after the speeds.
+    static QString withHint(const QString& title) { return title + QStringLiteral(" — メニュー: 右クリックか F10"); }
     void write(const QString& text)
     {
         QDir().mkpath(QFileInfo(GameSettings::path()).path());

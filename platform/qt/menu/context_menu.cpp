@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/menu/context_menu.h"
 
+#include "platform/qt/dialogs/dialog_zoom.h"
 #include "platform/qt/menu/own_window.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -19,15 +21,30 @@ void ContextMenu::addSection(Fill fill) { sections_.push_back(std::move(fill)); 
 
 bool ContextMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &window_ || event->type() != QEvent::ContextMenu || sections_.empty()) return false;
+    if (watched != &window_ || event->type() != QEvent::ContextMenu) return false;
+    open(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+}
+
+void ContextMenu::open(QPoint global)
+{
+    if (sections_.empty()) return;
     QMenu menu(&window_);
+    menu.setObjectName(QStringLiteral("menu"));
     pauseWhileOpen(menu, pause_);
     for (const Fill& fill : sections_) {
         if (!menu.isEmpty()) menu.addSeparator();
         fill(menu);
     }
-    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-    return true;
+    // The menu and its submenus, each a window of its own, at the game's zoom.
+    fitToZoom(menu, window_);
+    for (QMenu* sub : menu.findChildren<QMenu*>()) fitToZoom(*sub, window_);
+    menu.exec(global);
+}
+
+QString ContextMenu::hint()
+{
+    return QCoreApplication::translate("ContextMenu", "メニュー: 右クリックか F10", "in the window's title");
 }
 
 }  // namespace moko

@@ -88,8 +88,8 @@ void GameSpeed::apply(int percent, int arrowPercent)
     if (arrowPercent != fastest) {
         shown << QCoreApplication::translate("Speed", "矢印 %1 %", "the arrow's speed in the title").arg(arrowPercent);
     }
-    window_.setWindowTitle(shown.isEmpty() ? title_
-                                           : QStringLiteral("%1 (%2)").arg(title_, shown.join(QStringLiteral(", "))));
+    const QString named = shown.isEmpty() ? title_ : QStringLiteral("%1 (%2)").arg(title_, shown.join(QStringLiteral(", ")));
+    window_.setWindowTitle(QStringLiteral("%1 — %2").arg(named, ContextMenu::hint()));
 }
 
 void GameSpeed::fill(QMenu& menu)
