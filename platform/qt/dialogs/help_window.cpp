@@ -22,7 +22,7 @@ namespace {
 
 QString say(const char* source) { return QCoreApplication::translate("HelpWindow", source); }
 
-// The indicator's states, as the game draws them, three times their size.
+// The indicator's states, as the game draws them, twice their size.
 constexpr std::array<std::pair<const char*, Element>, 4> pictures{{
     {"small", Element::maru1},
     {"large", Element::maru0},
@@ -32,9 +32,16 @@ constexpr std::array<std::pair<const char*, Element>, 4> pictures{{
 
 QString picture(const char* name) { return QStringLiteral("<img src=\"moko:%1\"> ").arg(QLatin1String(name)); }
 
+// Pictures on the left, what they mean on the right.
+QString beside(const QString& pictures, const QString& text)
+{
+    return QStringLiteral("<table cellspacing=\"4\"><tr><td>%1</td><td valign=\"middle\">%2</td></tr></table>")
+        .arg(pictures, text);
+}
+
 QString section(const QString& heading, const QString& body)
 {
-    return QStringLiteral("<h3>%1</h3><p>%2</p>").arg(heading, body);
+    return QStringLiteral("<h3>%1</h3>%2").arg(heading, body.startsWith(QLatin1Char('<')) ? body : QStringLiteral("<p>%1</p>").arg(body));
 }
 
 QPointer<HelpWindow> shown;
@@ -66,10 +73,9 @@ QString HelpWindow::page()
                        "登りきれば勝ちです (CONGRATURATION!!)。一回の登りの持ち時間は 50 秒で、"
                        "「残り」が数えます。登りきるとまた 50 秒から数えます。")) +
            section(say("丸と矢印"),
-                   picture("small") + picture("large") +
-                       say("木の横で赤い丸が脈打つ間は待ちます。") + QStringLiteral("<br>") + picture("up") +
-                       picture("left") +
-                       say("赤い矢印が出たら、その向きの矢印キーを押します。正しければ豚が一段登ります。")) +
+                   beside(picture("small") + picture("large"), say("木の横で赤い丸が脈打つ間は待ちます。")) +
+                       beside(picture("up") + picture("left"),
+                              say("赤い矢印が出たら、その向きの矢印キーを押します。正しければ豚が一段登ります。"))) +
            section(say("すべり落ちるとき"),
                    say("違うキー、矢印が出る前に押したキー (早すぎ)、矢印が消えた後に押したキー (遅すぎ) "
                        "では、豚が一段すべり落ちます。矢印が消えた直後のキーは、次の矢印の早すぎになります。")) +
@@ -108,7 +114,7 @@ HelpWindow::HelpWindow(QWidget& gameWindow) : QDialog(&gameWindow)
     auto* text = new QTextBrowser;
     text->setObjectName(QStringLiteral("helpText"));
     text->setOpenLinks(false);
-    const int enlarge = 3;
+    const int enlarge = 2;
     for (const auto& [name, element] : pictures) {
         const QImage image = pictureOf(element);
         text->document()->addResource(QTextDocument::ImageResource,
