@@ -67,48 +67,48 @@ QString HelpWindow::page()
     }
     keys += QStringLiteral("</table>");
 
-    return QStringLiteral("<h2>%1</h2>").arg(say("もこ-ぺりりん の遊び方")) +
-           section(say("目的"),
-                   say("豚が木のてっぺんを越えると、一回登りきったことになります。時間切れになる前に十回"
+    return QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("HelpWindow", "もこ-ぺりりん の遊び方")) +
+           section(QCoreApplication::translate("HelpWindow", "目的"),
+                   QCoreApplication::translate("HelpWindow", "豚が木のてっぺんを越えると、一回登りきったことになります。時間切れになる前に十回"
                        "登りきれば勝ちです (CONGRATURATION!!)。一回の登りの持ち時間は 50 秒で、"
                        "「残り」が数えます。登りきるとまた 50 秒から数えます。")) +
-           section(say("丸と矢印"),
-                   beside(picture("small") + picture("large"), say("木の横で赤い丸が脈打つ間は待ちます。")) +
+           section(QCoreApplication::translate("HelpWindow", "丸と矢印"),
+                   beside(picture("small") + picture("large"), QCoreApplication::translate("HelpWindow", "木の横で赤い丸が脈打つ間は待ちます。")) +
                        beside(picture("up") + picture("left"),
-                              say("赤い矢印が出たら、その向きの矢印キーを押します。正しければ豚が一段登ります。"))) +
-           section(say("すべり落ちるとき"),
-                   say("違うキー、矢印が出る前に押したキー (早すぎ)、矢印が消えた後に押したキー (遅すぎ) "
+                              QCoreApplication::translate("HelpWindow", "赤い矢印が出たら、その向きの矢印キーを押します。正しければ豚が一段登ります。"))) +
+           section(QCoreApplication::translate("HelpWindow", "すべり落ちるとき"),
+                   QCoreApplication::translate("HelpWindow", "違うキー、矢印が出る前に押したキー (早すぎ)、矢印が消えた後に押したキー (遅すぎ) "
                        "では、豚が一段すべり落ちます。矢印が消えた直後のキーは、次の矢印の早すぎになります。")) +
-           section(say("矢印の時間は短くなる"),
-                   say("登りきるたびに、矢印が出ている時間が 1 ティック (50 ms) 短くなります。最初は "
+           section(QCoreApplication::translate("HelpWindow", "矢印の時間は短くなる"),
+                   QCoreApplication::translate("HelpWindow", "登りきるたびに、矢印が出ている時間が 1 ティック (50 ms) 短くなります。最初は "
                        "11 ティック、十回目の登りではたった 2 ティック (100 ms) です。")) +
-           section(say("速さと矢印の速さ"),
-                   say("メニューの「速さ」は、ゲーム全体の時計を 100 % から 20 % まで遅くします。"
+           section(QCoreApplication::translate("HelpWindow", "速さと矢印の速さ"),
+                   QCoreApplication::translate("HelpWindow", "メニューの「速さ」は、ゲーム全体の時計を 100 % から 20 % まで遅くします。"
                        "「矢印の速さ」は、矢印が出ている間だけ時計をさらに遅くします (100 % から 10 %)。"
                        "丸の脈打ちやすべり落ちは元の速さのままです。答えるのに 0.5 秒ほどかかるなら、"
                        "速さ 100 %、矢印の速さ 10 % (最後の矢印が 1 秒出ている) で勝てます。"
                        "ルールは変わらず、時間はゲームの秒で数えます。選んだ速さは次回も使われ、"
                        "ウィンドウのタイトルに出ます。")) +
-           section(say("キー"), keys) +
-           section(say("音"),
-                   say("画面の合図はすべて音でも聞こえます。丸が脈打つ間は小さな音が刻みます。矢印には"
+           section(QCoreApplication::translate("HelpWindow", "キー"), keys) +
+           section(QCoreApplication::translate("HelpWindow", "音"),
+                   QCoreApplication::translate("HelpWindow", "画面の合図はすべて音でも聞こえます。丸が脈打つ間は小さな音が刻みます。矢印には"
                        "それぞれの音があります: 上がいちばん高いソ、右がミ、左がド、下がいちばん低いソ "
                        "(上の 1 オクターブ下)。左は左から、右は右から聞こえます。正しい答えは短く上がる音、"
                        "違う・早すぎ・遅すぎは低いブザーです。残り 10 秒からは低い音が 1 秒ずつ数えます。"
                        "メニューの「音」で、音を消したり音量を選んだりできます。")) +
-           section(say("一時停止"),
-                   say("Pause キー、Esc、メニューの「一時停止」で、またウィンドウから離れると、ゲームは"
+           section(QCoreApplication::translate("HelpWindow", "一時停止"),
+                   QCoreApplication::translate("HelpWindow", "Pause キー、Esc、メニューの「一時停止」で、またウィンドウから離れると、ゲームは"
                        "暗くなって止まります (一時停止)。何も失われません。Pause かほかのキー、クリックで"
                        "続きから遊べます。")) +
-           section(say("記録"),
-                   say("終わったゲームはすべて記録されます。メニューの「記録…」で、速さごとの上位十ゲームが"
+           section(QCoreApplication::translate("HelpWindow", "記録"),
+                   QCoreApplication::translate("HelpWindow", "終わったゲームはすべて記録されます。メニューの「記録…」で、速さごとの上位十ゲームが"
                        "見られます。新記録のときは木の右の空に順位が出ます。"));
 }
 
 HelpWindow::HelpWindow(QWidget& gameWindow) : QDialog(&gameWindow)
 {
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(say("ヘルプ"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "ヘルプ"));
     fitToZoom(*this, gameWindow);
     auto* layout = new QVBoxLayout(this);
     auto* text = new QTextBrowser;
