@@ -18,16 +18,31 @@ double dialogScale(const QWidget& gameWindow)
     return std::max(1.0, Zoom::fitting(gameWindow.window()->size()) / 2.0);
 }
 
-void fitToZoom(QWidget& dialog, const QWidget& gameWindow)
+namespace {
+
+QFont scaled(QFont font, double scale)
 {
-    const double scale = dialogScale(gameWindow);
-    QFont font = QApplication::font(&dialog);
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() * scale);
     } else {
         font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
     }
-    dialog.setFont(font);
+    return font;
+}
+
+}  // namespace
+
+void fitToZoom(QWidget& dialog, const QWidget& gameWindow)
+{
+    dialog.setFont(scaled(QApplication::font(&dialog), dialogScale(gameWindow)));
+}
+
+void fitMenusToZoom(QWidget& menu, const QWidget& gameWindow)
+{
+    // A style sheet, which the submenus take too and measure their entries by.
+    const QFont font = scaled(QApplication::font(), dialogScale(gameWindow));
+    menu.setStyleSheet(font.pointSizeF() > 0 ? QStringLiteral("QMenu { font-size: %1pt; }").arg(font.pointSizeF())
+                                             : QStringLiteral("QMenu { font-size: %1px; }").arg(font.pixelSize()));
 }
 
 }  // namespace moko

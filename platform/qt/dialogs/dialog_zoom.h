@@ -15,4 +15,7 @@ double dialogScale(const QWidget& gameWindow);
 // scale: its font grows, and its layout with it.
 void fitToZoom(QWidget& dialog, const QWidget& gameWindow);
 
+// A menu and its submenus at the game window's scale.
+void fitMenusToZoom(QWidget& menu, const QWidget& gameWindow);
+
 }  // namespace moko

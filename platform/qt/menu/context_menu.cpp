@@ -12,6 +12,22 @@
 
 namespace moko {
 
+namespace {
+
+// Qt's menus leave their tick marks' column out of their width when the font
+// is larger than the desktop's, and cut the entries short: the column given back.
+void widenForTheirMarks(QMenu& menu)
+{
+    QList<QMenu*> menus = menu.findChildren<QMenu*>();
+    menus.prepend(&menu);
+    for (QMenu* each : menus) {
+        each->ensurePolished();
+        each->setMinimumWidth(each->sizeHint().width() + 2 * each->fontMetrics().height());
+    }
+}
+
+}  // namespace
+
 ContextMenu::ContextMenu(QWidget& window, Pause& pause) : QObject(&window), window_(window), pause_(pause)
 {
     window_.installEventFilter(this);
@@ -30,15 +46,15 @@ void ContextMenu::open(QPoint global)
 {
     if (sections_.empty()) return;
     QMenu menu(&window_);
+    // The menu and its submenus, each a window of its own, at the game's zoom.
+    fitMenusToZoom(menu, window_);
     menu.setObjectName(QStringLiteral("menu"));
     pauseWhileOpen(menu, pause_);
     for (const Fill& fill : sections_) {
         if (!menu.isEmpty()) menu.addSeparator();
         fill(menu);
     }
-    // The menu and its submenus, each a window of its own, at the game's zoom.
-    fitToZoom(menu, window_);
-    for (QMenu* sub : menu.findChildren<QMenu*>()) fitToZoom(*sub, window_);
+    widenForTheirMarks(menu);
     menu.exec(global);
 }
 
