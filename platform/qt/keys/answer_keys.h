@@ -21,7 +21,7 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 Key keyOf(int key, Qt::KeyboardModifiers modifiers);
-// The direction's own arrow key.
+// The direction's own arrow key: the one table of the arrow keys.
 Key arrowKey(Direction direction);
 
 // Shift, Ctrl, Alt, AltGr, Super, Meta, Hyper and the lock keys that change
@@ -59,7 +59,6 @@ public:
     bool operator==(const KeyMap&) const = default;
 
 private:
-    static std::size_t index(Direction direction) { return static_cast<std::size_t>(direction); }
     std::array<std::optional<Key>, 4> extra_{};
 };
 
@@ -76,5 +75,7 @@ struct Answer {
 // brightness, play, sleep, ...) and the game's own keys are no answer. Every other
 // key is judged, as the game has always judged any key.
 std::optional<Answer> answer(int key, Qt::KeyboardModifiers modifiers, const KeyMap& map);
+// The direction's answer, as its arrow key pressed alone gives it.
+Answer answer(Direction direction);
 
 }  // namespace moko
