@@ -7,7 +7,6 @@
 #include "platform/qt/menu/own_window.h"
 #include "platform/qt/play/game_phase.h"
 #include "platform/qt/play/pause.h"
-#include "platform/qt/start_up/identity.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -75,7 +74,7 @@ void GameMenu::about()
     box.setWindowTitle(QCoreApplication::translate("GameMenu", "このゲームについて"));
     box.setIconPixmap(QApplication::windowIcon().pixmap(64));
     box.setText(QStringLiteral("<b>%1</b> %2").arg(QCoreApplication::translate("GameMenu", "もこ-ぺりりん"),
-                                                   QString::fromUtf8(identity::version)));
+                                                   QCoreApplication::applicationVersion()));
     box.setInformativeText(QCoreApplication::translate(
         "GameMenu", "豚が木に登るのを手伝うゲームです。\nMIT ライセンスの自由なソフトウェアです。"));
     fitToZoom(box, window_);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/dialogs/help_window.h"
+#include "platform/qt/menu/help_window.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/menu/game_menu.h"
 #include "platform/qt/sdl/controllers.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/dialogs/help_window.h"
+#include "platform/qt/menu/help_window.h"
 
 #include "platform/qt/dialogs/dialog_zoom.h"
 #include "platform/qt/drawing/pictures.h"
