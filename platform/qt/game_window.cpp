@@ -84,6 +84,13 @@ void GameWindow::tick()
     turn_.run([this] { form_.Timer1_Timer(); });
 }
 
+void GameWindow::newGame()
+{
+    if (phase_.phase() == Phase::EndBox) return;
+    if (phase_.phase() != Phase::Title) turn_.run([this] { form_.Form_Load(); });
+    pressStart();
+}
+
 void GameWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

@@ -3,6 +3,7 @@
 
 #include "platform/qt/records/records.h"
 
+#include "platform/qt/dialogs/dialog_zoom.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/menu/own_window.h"
 #include "files/files.h"
@@ -135,6 +136,7 @@ void Records::openWindow()
     }
     auto* records = new RecordsWindow(reading.best, speed_(), &window_);
     records->setAttribute(Qt::WA_DeleteOnClose);
+    fitToZoom(*records, window_);
     pauseWhileOpen(*records, pause_);
     shown_ = records;
     records->open();

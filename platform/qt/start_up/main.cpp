@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
+#include "platform/qt/menu/help_window.h"
 #include "platform/qt/menu/context_menu.h"
+#include "platform/qt/menu/game_menu.h"
 #include "platform/qt/sdl/controllers.h"
 #include "platform/qt/sdl/game_sound.h"
 #include "platform/qt/records/records.h"
@@ -52,9 +54,13 @@ int main(int argc, char* argv[])
     const moko::DestroyedWindowWatch watch(window);
     moko::ContextMenu menu(window, window.pause());
     moko::WindowSize size(window);
-    size.addTo(menu);
+    moko::GameMenu gameMenu(window, window.pause(), window.phase(),
+                            {[&window] { window.newGame(); },
+                             [&window] { moko::HelpWindow::openOver(window, window.pause()); },
+                             [&size] { return size.fullScreen(); }});
+    gameMenu.addFirst(menu);
     size.escapeTakenWhen([&window] { return window.phase().phase() == moko::Phase::Help; });
-    const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
+    moko::GameSpeed speed(window, window.clock(), menu, options.speed, options.arrowSpeed);
     // Nothing of the sound is loaded before the first START.
     moko::GameSound sound(window.phase(), window.pause(), menu, options.noSound);
     window.addListener(sound.cues());
@@ -67,6 +73,8 @@ int main(int argc, char* argv[])
         moko::keepKeys(chosen);
     });
     window.setKeys(keys.map());
+    size.addTo(menu);
+    gameMenu.addLast(menu);
     window.show();
     const moko::Controllers controllers(window, window.pause());
     // Once the window has been asked for, so that the window manager can frame

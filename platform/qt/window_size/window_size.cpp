@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
@@ -150,6 +151,7 @@ void WindowSize::addTo(ContextMenu& menu)
             action->setChecked(plain(window_) && zoom == current);
         }
         QAction* full = shown.addAction(QCoreApplication::translate("WindowSize", "全画面表示"), this, [this](bool on) { setFullScreen(on); });
+        full->setShortcut(QKeySequence(Qt::Key_F11));
         full->setCheckable(true);
         full->setChecked(window_.isFullScreen());
     });
