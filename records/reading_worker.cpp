@@ -41,7 +41,7 @@ void ReadingWorker::run(std::stop_token stop)
             if (!changed_.wait(lock, stop, [this] { return !jobs_.empty(); }) || stop.stop_requested())
                 return;
             job = std::move(jobs_.front());
-            jobs_.pop_front();
+            jobs_.erase(jobs_.begin());
             busy_ = true;
         }
         job(stop);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
+#include <vector>
 #include <functional>
 #include <mutex>
 #include <stop_token>
@@ -35,7 +35,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<Job> jobs_;
+    std::vector<Job> jobs_;  // a few at most; nothing allocated until the first
     bool busy_ = false;
     std::jthread thread_;  // last: it stops and joins before the rest goes
 };

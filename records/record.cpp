@@ -18,6 +18,19 @@ constexpr int firstYear = 2000;
 constexpr int lastYear = 2999;
 constexpr int slowestReaction = 9999;  // ms: the longest an arrow is ever up, and some
 
+// The fields that are small whole numbers, with the values they may take.
+struct Small {
+    std::string_view key;
+    int least, most;
+};
+constexpr Small smalls[] = {
+    {"speed", slowestSpeed, fastestSpeed}, {"score", 0, winningScore},
+    {"right", 0, 9999},                    {"wrong", 0, 9999},
+    {"early", 0, 9999},                    {"late", 0, 9999},
+    {"median", 1, slowestReaction},        {"fastest", 1, slowestReaction},
+    {"arrow", slowestArrow, fastestSpeed},
+};
+
 // Reads exactly `digits` decimal digits at `at`, moving past them.
 bool digitsAt(std::string_view text, std::size_t& at, std::size_t digits, int& value)
 {
@@ -142,9 +155,9 @@ std::optional<Record> parse(std::string_view text)
     // order, separated by single spaces; a field the game does not know is
     // passed over, so that a newer game's lines read here.
     Record record;
-    Reactions reactions;
+    int numbers[std::size(smalls)] = {};
     unsigned seen = 0;
-    constexpr unsigned needed = 15, counts = 16 | 32 | 64 | 128, times = 256 | 512;
+    constexpr unsigned needed = 1 | 2 | 4 | 8, counts = 16 | 32 | 64 | 128, times = 256 | 512;
     while (!text.empty()) {
         const auto space = text.find(' ');
         const std::string_view field = text.substr(0, space);
@@ -166,41 +179,28 @@ std::optional<Record> parse(std::string_view text)
             if (!ticks)
                 return std::nullopt;
             record.ticks = *ticks;
-            bit = 8;
+            bit = 2;
         } else {
-            struct Small {
-                std::string_view key;
-                int* into;
-                int least, most;
-                unsigned bit;
-            };
-            const Small smalls[] = {
-                {"speed", &record.speed, slowestSpeed, fastestSpeed, 2},
-                {"score", &record.score, 0, winningScore, 4},
-                {"right", &reactions.right, 0, 9999, 16},
-                {"wrong", &reactions.wrong, 0, 9999, 32},
-                {"early", &reactions.early, 0, 9999, 64},
-                {"late", &reactions.late, 0, 9999, 128},
-                {"median", &reactions.median, 1, slowestReaction, 256},
-                {"fastest", &reactions.fastest, 1, slowestReaction, 512},
-                {"arrow", &record.arrow, slowestArrow, fastestSpeed, 1024},
-            };
-            const Small* known = nullptr;
-            for (const Small& small : smalls)
-                if (key == small.key)
-                    known = &small;
-            if (!known)
+            std::size_t known = 0;
+            while (known < std::size(smalls) && key != smalls[known].key)
+                ++known;
+            if (known == std::size(smalls))
                 continue;
             const auto number = parseSmall(value);
-            if (!number || *number < known->least || *number > known->most)
+            if (!number || *number < smalls[known].least || *number > smalls[known].most)
                 return std::nullopt;
-            *known->into = *number;
-            bit = known->bit;
+            numbers[known] = *number;
+            bit = 4u << known;
         }
         if (seen & bit)
             return std::nullopt;
         seen |= bit;
     }
+    record.speed = numbers[0];
+    record.score = numbers[1];
+    if (seen & 1024)
+        record.arrow = numbers[8];
+    const Reactions reactions{numbers[2], numbers[3], numbers[4], numbers[5], numbers[6], numbers[7]};
     // A game takes a tick at least, and at most the whole time of each climb it made and of the one it lost.
     const int longest = ticksPerClimb * (record.score == winningScore ? record.score : record.score + 1);
     if ((seen & needed) != needed || record.ticks < 1 || record.ticks > longest)
