@@ -4,6 +4,7 @@
 // The records as the player meets them, fed the events the window tells of a
 // game: the words after the end box, the Records window, the lines on
 // standard error.
+#include "game/game_event.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/play/pause.h"
 #include "platform/qt/records/record_line.h"
@@ -263,11 +264,11 @@ private slots:
     {
         using namespace moko;
         records->startClicked();
-        records->heard(event::GameStarted{});
+        records->listener().heard(event::GameStarted{});
         for (const Judgement judgement : {Judgement::Right, Judgement::Wrong, Judgement::Right, Judgement::Late}) {
-            records->heard(event::ArrowShown{Direction::Left, 20});
+            records->listener().heard(event::ArrowShown{Direction::Left, 20});
             QTest::qWait(1);  // an answer a millisecond later at least, so that it is timed
-            records->heard(event::AnswerJudged{judgement});
+            records->listener().heard(event::AnswerJudged{judgement});
         }
         play(1, 1500, false);
         records->boxClosed();

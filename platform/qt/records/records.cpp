@@ -3,6 +3,9 @@
 
 #include "platform/qt/records/records.h"
 
+#include "game/game_event.h"
+#include "records/game_tally.h"
+
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/menu/own_window.h"
 #include "files/files.h"
@@ -41,7 +44,7 @@ Records::Records(QWidget& window, ContextMenu& menu, Speed speed)
       pause_(menu.pause()),
       speed_(std::move(speed)),
       arrowSpeed_([] { return fastestSpeed; }),
-      tally_(steadyMilliseconds, [this] { return arrowSpeed_(); }),
+      tally_(std::make_unique<GameTally>(steadyMilliseconds, [this] { return arrowSpeed_(); })),
       keeper_([this] { return speed_(); }, [] { return QDateTime::currentSecsSinceEpoch(); },
               [this](const Record& game) { finished(game); })
 {
@@ -55,7 +58,7 @@ Records::~Records() = default;
 
 void Records::setArrowSpeed(Speed arrowSpeed) { arrowSpeed_ = std::move(arrowSpeed); }
 
-void Records::heard(const GameEvent& event) { tally_.heard(event); }
+GameListener& Records::listener() { return *tally_; }
 
 void Records::startClicked()
 {
@@ -93,7 +96,7 @@ void Records::visibilitySet(Element element, bool visible)
 void Records::finished(const Record& ended)
 {
     Record game = ended;
-    tally_.into(game);
+    tally_->into(game);
     const auto file = recordsFile();
     if (!file) {
         sayOnStandardError(noDataFolder());

@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include "game/game_event.h"
 #include "platform/game_events.h"
-#include "records/game_tally.h"
 #include "records/reading_worker.h"
 #include "records/record_file.h"
 #include "records/record_keeper.h"
@@ -20,11 +18,13 @@ class QWidget;
 
 namespace moko {
 class ContextMenu;
+class GameListener;
 class Pause;
 }
 
 namespace moko::records {
 
+class GameTally;
 class RecordLine;
 class RecordsWindow;
 
@@ -39,7 +39,7 @@ class RecordsWindow;
 // opens, and after a game, on the one reading worker, never on the window's
 // thread, so that a large or damaged file never holds the game; closing the
 // game stops a reading under way instead of waiting for it.
-class Records : public QObject, public GameEvents, public GameListener {
+class Records : public QObject, public GameEvents {
 public:
     using Speed = std::function<int()>;
     Records(QWidget& window, ContextMenu& menu, Speed speed);
@@ -48,7 +48,8 @@ public:
     // The arrow's own speed, percent (100 until told).
     void setArrowSpeed(Speed arrowSpeed);
 
-    void heard(const GameEvent& event) override;
+    // Hears the game's events for the player's reactions and the arrow's speed.
+    GameListener& listener();
 
     void startClicked() override;
     void ticking() override;
@@ -73,7 +74,7 @@ private:
     Pause& pause_;  // held while the Records window is open
     Speed speed_;
     Speed arrowSpeed_;
-    GameTally tally_;
+    std::unique_ptr<GameTally> tally_;
     RecordKeeper keeper_;
     RecordLine* line_ = nullptr;  // made when first needed: nothing of it at the title
     int game_ = 0;           // counts games, so that a late reading of an earlier one is dropped
