@@ -15,6 +15,7 @@
 #include "platform/qt/drawing/zoom.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -236,9 +237,17 @@ private slots:
             QCOMPARE(table->font().pixelSize(), 12 * zoom);
             QCOMPARE(table->rowCount(), 10);
             const QRect seen = table->viewport()->rect();
-            for (int c = 0; c < table->columnCount(); ++c)
-                QVERIFY2(seen.contains(table->visualRect(table->model()->index(9, c))),
-                         qPrintable(QStringLiteral("zoom %1, column %2").arg(zoom).arg(c)));
+            const QFontMetrics metrics(table->font());
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QRect cell = table->visualRect(table->model()->index(9, c));
+                const QString what = QStringLiteral("zoom %1, column %2").arg(zoom).arg(c);
+                QVERIFY2(seen.contains(cell), qPrintable(what));
+                // Its text whole in it, not cut short.
+                QVERIFY2(cell.height() >= metrics.height(), qPrintable(what));
+                QVERIFY2(cell.width() >= metrics.horizontalAdvance(table->item(9, c)->text()), qPrintable(what));
+                const QString heading = table->horizontalHeaderItem(c)->text();
+                QVERIFY2(table->horizontalHeader()->sectionSize(c) >= metrics.horizontalAdvance(heading), qPrintable(what));
+            }
             closeRecordsWindow();
             QTRY_VERIFY(!window->findChild<moko::records::RecordsWindow*>());
         }

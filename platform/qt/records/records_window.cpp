@@ -19,7 +19,8 @@ namespace moko::records {
 
 namespace {
 
-QWidget* pageOf(std::span<const Record> games)
+// Its sizes are worked out in `font`, the window's, before the page is in it.
+QWidget* pageOf(std::span<const Record> games, const QFont& font)
 {
     if (games.empty()) {
         auto* none = new QLabel(noGames());
@@ -28,6 +29,7 @@ QWidget* pageOf(std::span<const Record> games)
     }
     const int columns = static_cast<int>(headings().size());
     auto* table = new QTableWidget(static_cast<int>(games.size()), columns);
+    table->setFont(font);
     table->setHorizontalHeaderLabels(headings());
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,7 +104,7 @@ void RecordsWindow::fill(const Reading& reading, const QString& about)
         delete page;
     }
     for (const Kind kind : shownKinds(reading.best)) {
-        const int at = pages_->addTab(pageOf(reading.best.of(kind)), kindName(kind));
+        const int at = pages_->addTab(pageOf(reading.best.of(kind), font()), kindName(kind));
         if (kind == now_)
             pages_->setCurrentIndex(at);
     }
