@@ -109,8 +109,14 @@ void ReactionChart::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(0, 130, 60), 1.5, Qt::DashLine));
     const double y = yOf(best_);
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    painter.drawText(QRectF(plot.left(), y - metrics.height() - 1, plot.width(), metrics.height()),
-                     Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("Records", "最高 %1 ms").arg(best_));
+    // Its words under the level, at the left, on the chart's ground so that the lines do not cross them.
+    const QString words = QCoreApplication::translate("Records", "最高 %1 ms").arg(best_);
+    const QRectF box(plot.left() + metrics.averageCharWidth(), y + 2, metrics.horizontalAdvance(words) + 4,
+                     metrics.height());
+    QColor ground = palette().color(QPalette::Base);
+    ground.setAlpha(220);
+    painter.fillRect(box, ground);
+    painter.drawText(box, Qt::AlignCenter, words);
 }
 
 QWidget* reactionsPage(std::shared_ptr<const std::vector<ReactionPoint>> games)

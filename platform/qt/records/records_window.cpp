@@ -115,7 +115,7 @@ void RecordsWindow::fill(const Reading& reading, const QString& about)
     filled_ = true;
     if (QWidget* shown = pages_->currentWidget(); shown && (hadFocus || !focusWidget() || isActiveWindow()))
         shown->setFocus();
-    resize(size().expandedTo(sizeHint()));
+    resize(sizeHint());
 }
 
 QString RecordsWindow::title() { return QCoreApplication::translate("Records", "記録"); }

@@ -55,8 +55,8 @@ runs out win the game.</translation>
         <translation>Play without sound for this run (the window&apos;s menu switches it for every run).</translation>
     </message>
     <message>
-        <source>Print the ten best games of each speed and exit.</source>
-        <translation>Print the ten best games of each speed and exit.</translation>
+        <source>Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.</source>
+        <translation>Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.</translation>
     </message>
 </context>
 <context>

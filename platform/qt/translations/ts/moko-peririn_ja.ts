@@ -54,8 +54,8 @@ runs out win the game.</source>
         <translation>この回だけ音を出さずに遊びます（毎回の設定はウィンドウのメニューで切り替えます）。</translation>
     </message>
     <message>
-        <source>Print the ten best games of each speed and exit.</source>
-        <translation>速さごとに上位十ゲームの記録を表示して終了します。</translation>
+        <source>Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.</source>
+        <translation>種類 (速さと矢の速さ) ごとに上位十ゲームの記録を表示して終了します。端末では桁をそろえ、パイプにはタブ区切りで出します。</translation>
     </message>
 </context>
 <context>
