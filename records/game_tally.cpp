@@ -17,6 +17,7 @@ void GameTally::heard(const GameEvent& event)
 {
     std::visit(Handlers{
                    [this](const event::GameStarted&) {
+                       heardAGame_ = true;
                        counts_ = {};
                        times_.clear();
                        shownAt_.reset();
@@ -66,6 +67,8 @@ Reactions GameTally::reactions() const
 
 void GameTally::into(Record& game) const
 {
+    if (!heardAGame_)
+        return;
     game.reactions = reactions();
     game.arrow = slowestArrow_;
 }

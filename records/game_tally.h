@@ -33,7 +33,8 @@ public:
     // The game's reactions so far (since its GameStarted).
     Reactions reactions() const;
     int slowestArrow() const { return slowestArrow_; }
-    // Fills in what the tally knows of a finished game.
+    // Fills in what the tally knows of a finished game; nothing when it heard
+    // no game start (no events reach it), so that nothing unmeasured is kept.
     void into(Record& game) const;
 
 private:
@@ -43,6 +44,7 @@ private:
     std::vector<int> times_;
     std::optional<std::int64_t> shownAt_;  // the arrow that is up, when it came
     int slowestArrow_ = fastestSpeed;
+    bool heardAGame_ = false;
 };
 
 // The median of some times (the lower middle one of an even count), 0 for none.

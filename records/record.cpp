@@ -182,7 +182,9 @@ std::optional<Record> parse(std::string_view text)
             bit = 2;
         } else {
             std::size_t known = 0;
-            while (known < std::size(smalls) && key != smalls[known].key)
+            // The first letter first: most keys differ there, and a whole comparison costs a call.
+            while (known < std::size(smalls) &&
+                   (key.empty() || key[0] != smalls[known].key[0] || key != smalls[known].key))
                 ++known;
             if (known == std::size(smalls))
                 continue;

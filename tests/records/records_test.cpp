@@ -249,6 +249,10 @@ TEST(GameTally, timesTheRightAnswersAndCountsEveryJudgement)
     std::int64_t now = 1000;
     int arrowSpeed = 100;
     GameTally tally([&] { return now; }, [&] { return arrowSpeed; });
+    // Before any game is heard of, it says nothing of one.
+    Record unheard{someDay, 100, 1, 40};
+    tally.into(unheard);
+    EXPECT_FALSE(unheard.reactions);
     const auto arrow = [&](int after, Judgement judgement) {
         tally.heard(event::ArrowShown{Direction::Left, 20});
         now += after;
