@@ -217,6 +217,28 @@ private slots:
         closeRecordsWindow();
     }
 
+    // A file past what a reading takes: its newest games, and one line that says so.
+    void aFileTooLongIsReadFromItsNewestGamesAndSaysSo()
+    {
+        writeFile(moko::records::line({1797199200, 100, 9, 4000}));
+        QVERIFY(::truncate(path().c_str(), static_cast<off_t>(moko::records::readLimit) + (1 << 20)) == 0);  // a hole
+        { std::ofstream(path(), std::ios::binary | std::ios::app) << "\n" << moko::records::line({1797199300, 100, 2, 900}); }
+        StandardError errors;
+        records->openWindow();
+        auto* shown = window->findChild<moko::records::RecordsWindow*>(QStringLiteral("records"));
+        settle();
+        QVERIFY(shown->filled());
+        auto* table = shown->findChild<QTableWidget*>();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
+        bool said = false;
+        for (const QLabel* label : shown->findChildren<QLabel*>())
+            said = said || (label->isVisible() && label->text().contains(QString::number(moko::records::readLimit >> 20)));
+        QVERIFY(said);
+        QCOMPARE(errors.lines().size(), 1);
+        closeRecordsWindow();
+    }
+
     // Ten rows whole, every column, at the window's font at each zoom.
     void theRecordsWindowShowsTenRowsWholeAtEveryZoom()
     {
