@@ -13,7 +13,7 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr int centisecondsPerTick = 5;
+constexpr int centisecondsPerTick = static_cast<int>(rules::secondsPerTick * 100 + 0.5);
 constexpr int firstYear = 2000;
 constexpr int lastYear = 2999;
 constexpr int slowestReaction = 9999;  // ms: the longest an arrow is ever up, and some

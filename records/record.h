@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/rules.h"
+
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -43,13 +45,13 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 
-inline constexpr int winningScore = 10;
+inline constexpr int winningScore = rules::winningScore;
 // The game's clock runs at any whole percent from 20 to 100, and the arrow
 // may be slowed further, to 10 %; each pair of the two has its own table.
 inline constexpr int slowestSpeed = 20;
 inline constexpr int fastestSpeed = 100;
 inline constexpr int slowestArrow = 10;
-inline constexpr int ticksPerClimb = 1001;  // the time runs out in a climb's 1001st tick
+inline constexpr int ticksPerClimb = rules::ticksPerClimb;
 
 // The kind of game a record ranks with: its speed and its arrow's speed.
 struct Kind {

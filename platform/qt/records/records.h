@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "platform/game_events.h"
+#include "game/game_event.h"
+#include "game/phase.h"
 #include "records/reading_worker.h"
 #include "records/record_file.h"
 #include "records/record_keeper.h"
@@ -18,7 +19,6 @@ class QWidget;
 
 namespace moko {
 class ContextMenu;
-class GameListener;
 class Pause;
 }
 
@@ -39,23 +39,19 @@ class RecordsWindow;
 // opens, and after a game, on the one reading worker, never on the window's
 // thread, so that a large or damaged file never holds the game; closing the
 // game stops a reading under way instead of waiting for it.
-class Records : public QObject, public GameEvents {
+class Records : public QObject, public GameListener {
 public:
     using Speed = std::function<int()>;
-    Records(QWidget& window, ContextMenu& menu, Speed speed);
+    // `phase` is the game's, heard before the records.
+    Records(QWidget& window, const PhaseFollower& phase, ContextMenu& menu, Speed speed);
     ~Records() override;
 
     // The arrow's own speed, percent (100 until told).
     void setArrowSpeed(Speed arrowSpeed);
 
-    // Hears the game's events for the player's reactions and the arrow's speed.
-    GameListener& listener();
-
-    void startClicked() override;
-    void ticking() override;
-    void boxOpened(std::string_view prompt, std::string_view title) override;
-    void boxClosed() override;
-    void visibilitySet(Element element, bool visible) override;
+    void heard(const GameEvent& event) override;
+    // A tick of the game's clock.
+    void ticked() { keeper_.ticked(); }
 
     void openWindow();
 
@@ -71,6 +67,7 @@ private:
     void tellOnce(const std::filesystem::path& file, const Reading& reading);
 
     QWidget& window_;
+    const PhaseFollower& phase_;
     Pause& pause_;  // held while the Records window is open
     Speed speed_;
     Speed arrowSpeed_;
@@ -81,8 +78,6 @@ private:
     int place_ = 0;          // of the last game, once known
     int median_ = 0;         // of its reactions, when timed
     int opening_ = 0;        // counts the Records window's openings, for the same
-    bool boxOpen_ = false;
-    bool helpShown_ = false;
     bool toldOfFile_ = false;
     QPointer<RecordsWindow> shown_;  // the Records window, while open
     ReadingWorker worker_;  // last: it stops before the rest goes
