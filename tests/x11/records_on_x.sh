@@ -62,7 +62,8 @@ play() {
     xdotool windowactivate --sync "$box" key Return
     wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^GAME OVER\$' >/dev/null 2>&1" ||
         fail "$name: the GAME OVER box did not close"
-    wait_for 10 eval '[ "$(grep -c "score=0 time=50.05" "$XDG_DATA_HOME/moko-peririn/records.txt")" = 1 ]' ||
+    # No key: no answer judged, and no time kept.
+    wait_for 10 eval '[ "$(grep -c "score=0 time=50.05 right=0 wrong=0 early=0 late=0\$" "$XDG_DATA_HOME/moko-peririn/records.txt")" = 1 ]' ||
         fail "$name: the game was not kept: $(cat "$XDG_DATA_HOME/moko-peririn/records.txt")"
     # The Records window reads after the game's own reading, on the same
     # worker: once it has filled, the game's place is known.
