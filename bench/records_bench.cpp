@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -81,9 +82,15 @@ void OpenRecordsWindow(benchmark::State& state)
         const auto reading = moko::records::read(file);
         shown.fill(reading, {});
         QApplication::processEvents();
-        auto* chart = shown.findChild<moko::records::ReactionChart*>();
-        if (!chart || chart->best() == 0)
-            state.SkipWithError("no chart");
+        // (dynamic_cast: the chart is no Q_OBJECT, and qobject_cast would take any widget for it)
+        auto* chart = dynamic_cast<moko::records::ReactionChart*>(shown.findChild<QWidget*>(QStringLiteral("reactionChart")));
+        if (!chart || chart->best() == 0) {
+            static std::string why;
+            why = (chart ? "a chart without a game: " : "no chart: ") + std::to_string(reading.games) + " games, " +
+                  std::to_string(reading.reactions.size()) + " timed";
+            state.SkipWithError(why.c_str());
+            break;
+        }
         else
             benchmark::DoNotOptimize(chart->grab(QRect(QPoint(0, 0), chart->sizeHint())));
     }

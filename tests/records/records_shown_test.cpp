@@ -177,7 +177,7 @@ private slots:
         tell(moko::event::TitleShown{});  // the box is closed
         settle();
         records->openWindow();
-        auto* shown = window->findChild<moko::records::RecordsWindow*>(QStringLiteral("records"));
+        auto* shown = recordsWindow();
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         settle();
@@ -185,7 +185,8 @@ private slots:
         auto* pages = shown->findChild<QTabWidget*>();
         QCOMPARE(pages->count(), 3);
         QCOMPARE(pages->tabText(pages->currentIndex()), moko::records::kindName({50, 100}));
-        QVERIFY(pages->widget(2)->findChild<moko::records::ReactionChart*>());
+        QVERIFY(dynamic_cast<moko::records::ReactionChart*>(
+            pages->widget(2)->findChild<QWidget*>(QStringLiteral("reactionChart"))));
         auto* table = qobject_cast<QTableWidget*>(pages->currentWidget());
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 1);
@@ -207,7 +208,7 @@ private slots:
     {
         writeFile(moko::records::line({1797199200, 100, 4, 4000}));
         records->openWindow();
-        auto* shown = window->findChild<moko::records::RecordsWindow*>(QStringLiteral("records"));
+        auto* shown = recordsWindow();
         QVERIFY(shown);
         QVERIFY(!shown->filled());
         QVERIFY(shown->findChild<QLabel*>()->text() == moko::records::reading() || !shown->findChild<QTableWidget*>());
@@ -225,7 +226,7 @@ private slots:
         { std::ofstream(path(), std::ios::binary | std::ios::app) << "\n" << moko::records::line({1797199300, 100, 2, 900}); }
         StandardError errors;
         records->openWindow();
-        auto* shown = window->findChild<moko::records::RecordsWindow*>(QStringLiteral("records"));
+        auto* shown = recordsWindow();
         settle();
         QVERIFY(shown->filled());
         auto* table = shown->findChild<QTableWidget*>();
@@ -251,7 +252,7 @@ private slots:
             font.setPixelSize(12 * zoom);
             window->setFont(font);
             records->openWindow();
-            auto* shown = window->findChild<moko::records::RecordsWindow*>(QStringLiteral("records"));
+            auto* shown = recordsWindow();
             QVERIFY(QTest::qWaitForWindowExposed(shown));
             settle();
             auto* table = shown->findChild<QTableWidget*>();
@@ -271,7 +272,7 @@ private slots:
                 QVERIFY2(table->horizontalHeader()->sectionSize(c) >= metrics.horizontalAdvance(heading), qPrintable(what));
             }
             closeRecordsWindow();
-            QTRY_VERIFY(!window->findChild<moko::records::RecordsWindow*>());
+            QTRY_VERIFY(!recordsWindow());
         }
     }
 
@@ -355,6 +356,11 @@ private slots:
     }
 
 private:
+    // By name and dynamic_cast: the window is no Q_OBJECT, so qobject_cast would take any dialog for it.
+    moko::records::RecordsWindow* recordsWindow() const
+    {
+        return dynamic_cast<moko::records::RecordsWindow*>(window->findChild<QDialog*>(QStringLiteral("records")));
+    }
     bool shown() const { return records->line() && records->line()->isVisible(); }
     // The game's events, as the window tells them: the phase first.
     void tell(const moko::GameEvent& event)
