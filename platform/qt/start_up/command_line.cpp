@@ -90,7 +90,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
                               "Play without sound for this run (the window's menu switches it for every run).")));
     const QCommandLineOption records(
         QStringLiteral("records"),
-        say(QT_TRANSLATE_NOOP("CommandLine", "Print the ten best games of each speed and exit.")));
+        say(QT_TRANSLATE_NOOP("CommandLine", "Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.")));
     // -platform and the like are single words, so an error names them whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);

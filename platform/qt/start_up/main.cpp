@@ -66,6 +66,7 @@ int main(int argc, char* argv[])
     window.addListener(sound.cues());
     // Reads nothing now: the records file is read after a game or when Records opens.
     moko::records::Records records(window, window.phase(), menu, [&speed] { return speed.percent(); });
+    records.setArrowSpeed([&speed] { return speed.arrowPercent(); });
     window.addListener(records);
     QObject::connect(&window.clock(), &moko::GameClock::ticked, &records, &moko::records::Records::ticked);
     const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(), [&window](const moko::KeyMap& chosen) {

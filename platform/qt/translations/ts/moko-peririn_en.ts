@@ -55,8 +55,8 @@ runs out win the game.</translation>
         <translation>Play without sound for this run (the window&apos;s menu switches it for every run).</translation>
     </message>
     <message>
-        <source>Print the ten best games of each speed and exit.</source>
-        <translation>Print the ten best games of each speed and exit.</translation>
+        <source>Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.</source>
+        <translation>Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.</translation>
     </message>
     <message>
         <source>While an arrow is up, run the clock at PERCENT of the speed, a whole number from %1 to %2, for this run: more time to answer, the rest at its pace.</source>
@@ -440,6 +440,50 @@ Click a direction&apos;s button, then press the key to use.</translation>
     <message>
         <source>記録</source>
         <translation>Records</translation>
+    </message>
+    <message>
+        <source>反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。</source>
+        <translation>No reactions kept yet. Answer an arrow right and how quick you were is kept here.</translation>
+    </message>
+    <message>
+        <source>%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。</source>
+        <translation>Median reaction over %1 games: latest %2 ms, best %3 ms.</translation>
+    </message>
+    <message>
+        <source>反応</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>最高 %1 ms</source>
+        <translation>Best %1 ms</translation>
+    </message>
+    <message>
+        <source>赤: ゲームごとの中央値&#x3000;青: そのゲームの最速&#x3000;緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)</source>
+        <translation>Red: each game&apos;s median   Blue: its quickest answer   Green dashes: the best median (older games left, newer right)</translation>
+    </message>
+    <message>
+        <source>%1 矢 %2 %</source>
+        <translation>%1, arrow %2 %</translation>
+    </message>
+    <message>
+        <source>★勝ち</source>
+        <translation>★ won</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>読んでいます…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>反応 %1 ms</source>
+        <translation>Reaction %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</source>
+        <translation>records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is.</translation>
     </message>
 </context>
 <context>

@@ -54,8 +54,8 @@ runs out win the game.</source>
         <translation>この回だけ音を出さずに遊びます（毎回の設定はウィンドウのメニューで切り替えます）。</translation>
     </message>
     <message>
-        <source>Print the ten best games of each speed and exit.</source>
-        <translation>速さごとに上位十ゲームの記録を表示して終了します。</translation>
+        <source>Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.</source>
+        <translation>種類 (速さと矢の速さ) ごとに上位十ゲームの記録を表示して終了します。端末では桁をそろえ、パイプにはタブ区切りで出します。</translation>
     </message>
     <message>
         <source>While an arrow is up, run the clock at PERCENT of the speed, a whole number from %1 to %2, for this run: more time to answer, the rest at its pace.</source>
@@ -439,6 +439,50 @@ MIT ライセンスの自由なソフトウェアです。</translation>
     <message>
         <source>記録</source>
         <translation>記録</translation>
+    </message>
+    <message>
+        <source>反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。</source>
+        <translation>反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。</translation>
+    </message>
+    <message>
+        <source>%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。</source>
+        <translation>%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。</translation>
+    </message>
+    <message>
+        <source>反応</source>
+        <translation>反応</translation>
+    </message>
+    <message>
+        <source>最高 %1 ms</source>
+        <translation>最高 %1 ms</translation>
+    </message>
+    <message>
+        <source>赤: ゲームごとの中央値&#x3000;青: そのゲームの最速&#x3000;緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)</source>
+        <translation>赤: ゲームごとの中央値&#x3000;青: そのゲームの最速&#x3000;緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)</translation>
+    </message>
+    <message>
+        <source>%1 矢 %2 %</source>
+        <translation>%1 矢 %2 %</translation>
+    </message>
+    <message>
+        <source>★勝ち</source>
+        <translation>★勝ち</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>読んでいます…</source>
+        <translation>読んでいます…</translation>
+    </message>
+    <message>
+        <source>反応 %1 ms</source>
+        <translation>反応 %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</source>
+        <translation>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</translation>
     </message>
 </context>
 <context>
