@@ -9,13 +9,12 @@
 
 namespace moko {
 
-// Fits the help text's and the score line's fonts once, when first needed:
-// before the first START or help page runs, not at the title, which shows
-// neither and so keeps the font pages that fitting them would touch.
+// Fits the help text's font once, before the first help page runs: measuring
+// its many glyphs touches font pages that the title and play never need. The
+// score line's is fitted with the title's, so START has nothing to fit.
 class PlayFonts : public GameEvents {
 public:
     explicit PlayFonts(std::function<void()> fit) : fit_(std::move(fit)) {}
-    void startClicked() override { fitOnce(); }
     void helpClicked() override { fitOnce(); }
 
 private:
