@@ -14,7 +14,7 @@
 #include "sound/sound_cues.h"
 #include "sound/sounds.h"
 #include "tests/sound/disk_output.h"
-#include "tests/support/told_surface.h"
+#include "tests/support/recording_surface.h"
 
 #include <algorithm>
 #include <atomic>
@@ -97,9 +97,11 @@ int main(int argc, char** argv)
     const moko::listen::DiskOutput out(folder);
 
     moko::sound::AudioDevice device([](const std::string& why) { std::fprintf(stderr, "no sound: %s\n", why.c_str()); });
-    moko::sound::SoundCues cues(device);
-    moko::ToldSurface surface;
-    surface.events = &cues;
+    moko::PhaseFollower phase;
+    moko::sound::SoundCues cues(device, phase);
+    moko::RecordingSurface surface;
+    surface.tell(phase);
+    surface.tell(cues);
     moko::Form1 form(surface);
     form.Form_Load();
 
@@ -111,12 +113,11 @@ int main(int argc, char** argv)
     }
     const long before = rssKiB();
     const auto opening = Clock::now();
-    cues.startClicked();
+    form.START_Click();  // the game starts, and the sound is prepared for it
     const auto opened = Clock::now();
     if (!device.isOpen()) return 1;
     std::printf("opening audio at the first START: %.1f ms, +%ld KiB RSS; SDL granted %d frames a buffer\n",
                 ms(opened - opening), rssKiB() - before, device.bufferFrames());
-    form.START_Click();
 
     Growth growth(out);
     std::mt19937 random(7);
@@ -131,6 +132,7 @@ int main(int argc, char** argv)
         const std::size_t from = out.frames();
         const auto tick = Clock::now();
         form.Timer1_Timer();
+        surface.takeEvents();
         std::optional<std::size_t> first;
         while (!first) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -112,11 +112,12 @@ private:
 };
 
 // The answers as the rules judged them, in the first climb.
-struct Judged : moko::GameEvents {
+struct Judged : moko::GameListener {
     explicit Judged(const moko::Form1& form) : form(form) {}
-    void keyJudged(bool climbed) override
+    void heard(const moko::GameEvent& event) override
     {
-        if (form.score == 0) ++(climbed ? right : wrong);
+        const auto* answer = std::get_if<moko::event::AnswerJudged>(&event);
+        if (answer && form.score == 0) ++(answer->judgement == moko::Judgement::Right ? right : wrong);
     }
     const moko::Form1& form;
     int right = 0, wrong = 0;
@@ -200,7 +201,7 @@ private slots:
     void choicesAreKeptForTheNextStart()
     {
         const auto next = [this](bool silentThisRun) {
-            return std::make_unique<moko::GameSound>(window->pause(), *menu, silentThisRun);
+            return std::make_unique<moko::GameSound>(window->phase(), window->pause(), *menu, silentThisRun);
         };
         QVERIFY(next(false)->on());
         QCOMPARE(next(false)->volume(), 75);
@@ -226,7 +227,7 @@ private slots:
 private:
     void play(bool muted)
     {
-        sound = std::make_unique<moko::GameSound>(window->pause(), *menu, muted);
+        sound = std::make_unique<moko::GameSound>(window->phase(), window->pause(), *menu, muted);
         window->addListener(sound->cues());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

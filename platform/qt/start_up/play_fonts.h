@@ -2,20 +2,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/game_events.h"
+#include "game/game_event.h"
 
 #include <functional>
 #include <utility>
 
 namespace moko {
 
-// Fits the help text's font once, before the first help page runs: measuring
-// its many glyphs touches font pages that the title and play never need. The
-// score line's is fitted with the title's, so START has nothing to fit.
-class PlayFonts : public GameEvents {
+// Fits the help text's font once, when first needed: as the help page shows,
+// before it writes a line. Measuring its many glyphs touches font pages that
+// the title and play never need; the score line's is fitted with the title's,
+// so the first START has nothing to fit.
+class PlayFonts : public GameListener {
 public:
     explicit PlayFonts(std::function<void()> fit) : fit_(std::move(fit)) {}
-    void helpClicked() override { fitOnce(); }
+    void heard(const GameEvent& event) override
+    {
+        if (std::holds_alternative<event::HelpShown>(event)) fitOnce();
+    }
 
 private:
     void fitOnce()
