@@ -174,8 +174,9 @@ private slots:
         window->pause().hold(moko::Pause::Reason::Away);
         const std::size_t held = out.frames();
         QTest::qWait(600);
+        // Silence from the second buffer on, and then nothing is fed at all.
         const auto during = out.read(held + 2 * 512);
-        QVERIFY(during.frames() > 48000 / 4);
+        QVERIFY(out.frames() - held <= 3 * 512);
         QCOMPARE(moko::listen::rms(during.left) + moko::listen::rms(during.right), 0.0);
         window->pause().release(moko::Pause::Reason::Away);
         const std::size_t released = out.frames();
