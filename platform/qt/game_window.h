@@ -39,7 +39,7 @@ public:
     // Puts the buttons, the label and the help panel in `fonts` at once, and
     // every line written from now on; a line already written keeps its font.
     // Start-up shows the window before its fonts are settled, and fits the
-    // help text's and the score's only at the first START or help page.
+    // help text's only at the first help page.
     void setFonts(const GameFonts& fonts);
 
     // The rules' setVisible and move (below) must not hide the widget's own.

@@ -16,6 +16,7 @@
 #include "platform/qt/keys/key_choice.h"
 #include "platform/qt/settings/kept_keys.h"
 #include "platform/qt/drawing/icon.h"
+#include "platform/qt/drawing/pool_threads.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/play_fonts.h"
 #include "platform/qt/start_up/standard_streams.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     moko::releaseStartUpMessages();
     if (!moko::displayCanDraw()) return 1;
     moko::gameLanguage::installOnTheApplication();
+    moko::endPoolThreadsWhenIdle();
 
     // Settling the fonts (the font system's first look at the installed
     // faces, then fitting the texts) is the longest step of start-up, so the
