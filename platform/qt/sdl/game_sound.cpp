@@ -6,6 +6,7 @@
 #include "files/files.h"
 #include "platform/qt/play/pause.h"
 #include "platform/qt/settings/game_settings.h"
+#include "platform/qt/translations/player_line.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -17,13 +18,11 @@ namespace moko {
 
 namespace {
 
-// SDL's reason is outside text, and quoted as such.
+// SDL's message is outside text: its subject quoted, its reason kept.
 void sayNoSound(const std::string& reason)
 {
-    const QString line = QCoreApplication::translate("GameSound", "%1: no sound, the game plays on in silence (%2)")
-                             .arg(QCoreApplication::applicationName(), QString::fromStdString(files::quoted(reason)));
-    const QByteArray bytes = line.toLocal8Bit();
-    files::sayOnStandardError(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    sayToPlayer(QCoreApplication::translate("GameSound", "no sound, the game plays on in silence (%1)")
+                    .arg(QString::fromStdString(files::quotedReason(reason))));
 }
 
 }  // namespace

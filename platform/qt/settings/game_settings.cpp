@@ -71,12 +71,12 @@ void tell(const SettingsText::Problem& problem)
     const QString name = fromStd(files::quoted(problem.name));
     switch (problem.kind) {
     case SettingsText::Problem::Kind::NotASetting:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: settings, line %1: %2 is not name=value; the game "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "settings, line %1: %2 is not name=value; the game "
                                                       "leaves it aside"))
                         .arg(line, name));
         break;
     case SettingsText::Problem::Kind::UnknownName:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: settings, line %1: the game has no setting %2; it "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "settings, line %1: the game has no setting %2; it "
                                                       "leaves it aside"))
                         .arg(line, name));
         break;
@@ -84,7 +84,7 @@ void tell(const SettingsText::Problem& problem)
         const auto setting = settingNamed(problem.name);
         const QString what = setting ? offered(rule(*setting))
                                      : say(QT_TRANSLATE_NOOP("Settings", "a size as @Size(WIDTH HEIGHT)"));
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: settings, line %1: %2 is %3, not %4; the game "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "settings, line %1: %2 is %3, not %4; the game "
                                                       "leaves it aside"))
                         .arg(line, fromStd(problem.name), fromStd(files::quoted(problem.value)), what));
         break;
@@ -114,12 +114,12 @@ void setDamagedAside(Kept& kept, const char* why, bool link)
 {
     const auto aside = link ? std::nullopt : files::setAside(*kept.file);
     if (aside) {
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: the settings file %1 is damaged (%2); it is set "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "the settings file %1 is damaged (%2); it is set "
                                                       "aside whole as %3 and the game starts with its defaults"))
                         .arg(shown(*kept.file), say(why), fromStd(aside->filename().string())));
     } else {
         kept.writable = false;
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: the settings file %1 is damaged (%2) and stays "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "the settings file %1 is damaged (%2) and stays "
                                                       "as it is; the game starts with its defaults and keeps its "
                                                       "settings for this run only"))
                         .arg(shown(*kept.file), say(why)));
@@ -135,7 +135,7 @@ void load(Kept& kept)
     kept.loaded = true;
     kept.file = folder();
     if (!kept.file) {
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: no folder for the settings (HOME and "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "no folder for the settings (HOME and "
                                                       "XDG_CONFIG_HOME are unset or not absolute paths); the game "
                                                       "keeps them for this run only")));
         return;
@@ -148,12 +148,12 @@ void load(Kept& kept)
     }
     const bool link = S_ISLNK(seen.st_mode);
     if (link) {
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: the settings file %1 is a symbolic link; the "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "the settings file %1 is a symbolic link; the "
                                                       "game reads it but never writes through it, and keeps changes "
                                                       "for this run only"))
                         .arg(shown(*kept.file)));
     } else if (!S_ISREG(seen.st_mode)) {
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: the settings file %1 is not a regular file; the "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "the settings file %1 is not a regular file; the "
                                                       "game leaves it alone and keeps its settings for this run only"))
                         .arg(shown(*kept.file)));
         return;
@@ -167,7 +167,7 @@ void load(Kept& kept)
     case files::Status::TooLarge: setDamagedAside(kept, tooLarge, link); return;
     case files::Status::Failed:
         kept.writable = false;
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: cannot read the settings file %1 (%2); the game "
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "cannot read the settings file %1 (%2); the game "
                                                       "starts with its defaults and keeps its settings for this run "
                                                       "only"))
                         .arg(shown(*kept.file), QString::fromLocal8Bit(read.message.c_str())));
@@ -184,7 +184,7 @@ void load(Kept& kept)
     const auto& problems = text->problems();
     for (std::size_t i = 0; i < problems.size() && i < problemsShown; ++i) tell(problems[i]);
     if (problems.size() > problemsShown) {
-        sayToPlayer(gameLanguage::text("Settings", QT_TRANSLATE_NOOP("Settings", "moko-peririn: settings: %1 more "
+        sayToPlayer(gameLanguage::text("Settings", QT_TRANSLATE_NOOP("Settings", "settings: %1 more "
                                                                                  "lines left aside"))
                         .arg(problems.size() - problemsShown));
     }
@@ -207,7 +207,7 @@ void unsaved(Kept& kept, const QString& why)
 {
     if (kept.saidUnsaved) return;
     kept.saidUnsaved = true;
-    sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "moko-peririn: cannot save the settings in %1 (%2); the game keeps "
+    sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "cannot save the settings in %1 (%2); the game keeps "
                                                   "them for this run only"))
                     .arg(shown(*kept.file), why));
 }
