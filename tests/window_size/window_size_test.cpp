@@ -26,17 +26,9 @@ Q_DECLARE_METATYPE(moko::GameSettings::WindowState)
 class WindowSizeTest : public QObject {
     Q_OBJECT
 
-    static void forgetKept()
-    {
-        QFile::remove(GameSettings::path());
-        GameSettings::reread();
-    }
+    static void forgetKept() { QFile::remove(GameSettings::path()); }
     // What the file holds now, read afresh.
-    static GameSettings kept()
-    {
-        GameSettings::reread();
-        return {};
-    }
+    static GameSettings kept() { return {}; }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -88,7 +80,8 @@ private slots:
     void theFirstStartSuitsTheScreen()
     {
         GameWindow window;
-        WindowSize size(window);
+        GameSettings settings;
+        WindowSize size(window, settings);
         const QScreen* screen = window.screen();
         const QSize available = screen->availableGeometry().size() * screen->devicePixelRatio();
         QCOMPARE(window.size(), WindowSize::atZoom(WindowSize::firstZoom(available), 1));
@@ -111,7 +104,8 @@ private slots:
         QFETCH(GameSettings::WindowState, state);
         {
             GameWindow window;
-            WindowSize sizing(window);
+            GameSettings settings;
+            WindowSize sizing(window, settings);
             window.resize(size);
             if (state == GameSettings::WindowState::Maximised) window.setWindowState(Qt::WindowMaximized);
             if (state == GameSettings::WindowState::FullScreen) window.setWindowState(Qt::WindowFullScreen);
@@ -121,7 +115,8 @@ private slots:
         }
         QCOMPARE(GameSettings().windowState(), state);
         GameWindow window;
-        WindowSize sizing(window);
+        GameSettings settings;
+        WindowSize sizing(window, settings);
         QCOMPARE(window.normalGeometry().size().isValid() ? window.normalGeometry().size() : window.size(), size);
         QCOMPARE(window.isMaximized(), state == GameSettings::WindowState::Maximised);
         QCOMPARE(window.isFullScreen(), state == GameSettings::WindowState::FullScreen);
@@ -132,7 +127,8 @@ private slots:
     void theSizeIsKeptOnceItSettlesAndTheStateAtOnce()
     {
         GameWindow window;
-        WindowSize sizing(window);
+        GameSettings settings;
+        WindowSize sizing(window, settings);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int width = 430; width <= 500; width += 10) window.resize(width, 520);  // a drag
@@ -147,7 +143,8 @@ private slots:
     void onlyThePlainSizeIsKept()
     {
         GameWindow window;
-        WindowSize sizing(window);
+        GameSettings settings;
+        WindowSize sizing(window, settings);
         window.resize(261, 275);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -167,13 +164,15 @@ private slots:
     // than the scene grows to it.
     void aKeptSizeFitsTheScreen()
     {
-        GameSettings().setWindowSize(QSize(20000, 20000));
+        GameSettings().setWindow(QSize(20000, 20000), GameSettings::WindowState::Normal);
         GameWindow large;
-        WindowSize sizingLarge(large);
+        GameSettings settingsLarge;
+        WindowSize sizingLarge(large, settingsLarge);
         QVERIFY(large.width() <= large.screen()->availableGeometry().width());
-        GameSettings().setWindowSize(QSize(100, 100));
+        GameSettings().setWindow(QSize(100, 100), GameSettings::WindowState::Normal);
         GameWindow small;
-        WindowSize sizingSmall(small);
+        GameSettings settingsSmall;
+        WindowSize sizingSmall(small, settingsSmall);
         QCOMPARE(small.size(), QSize(261, 275));
     }
 
@@ -183,7 +182,8 @@ private slots:
     {
         GameWindow window;
         moko::ContextMenu menu(window, window.pause());
-        WindowSize sizing(window);
+        GameSettings settings;
+        WindowSize sizing(window, settings);
         sizing.addTo(menu);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

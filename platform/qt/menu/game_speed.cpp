@@ -4,12 +4,12 @@
 
 #include "platform/qt/play/game_clock.h"
 #include "platform/qt/menu/context_menu.h"
+#include "game/number_text.h"
 #include "platform/qt/settings/game_settings.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QWidget>
 
 namespace moko {
@@ -22,18 +22,16 @@ bool inRange(int percent) { return percent >= GameSpeed::slowest && percent <= G
 
 std::optional<int> GameSpeed::parse(const QString& text)
 {
-    // Digits only: no sign, space, point or unit slips through toInt.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
-    if (!digits.match(text).hasMatch()) return std::nullopt;
-    const int percent = text.toInt();
-    if (!inRange(percent)) return std::nullopt;
+    const auto percent = wholeNumber(text.toStdString());
+    if (!percent || !inRange(*percent)) return std::nullopt;
     return percent;
 }
 
-GameSpeed::GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, std::optional<int> thisRun)
-    : window_(window), clock_(clock), title_(window.windowTitle())
+GameSpeed::GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, GameSettings& settings,
+                     std::optional<int> thisRun)
+    : window_(window), clock_(clock), settings_(settings), title_(window.windowTitle())
 {
-    apply(thisRun.value_or(GameSettings().speed()));
+    apply(thisRun.value_or(settings_.speed()));
     menu.addSection([this](QMenu& opened) { fill(opened); });
 }
 
@@ -43,7 +41,7 @@ void GameSpeed::choose(int percent)
 {
     if (!inRange(percent)) return;
     apply(percent);
-    GameSettings().setSpeed(percent);
+    settings_.setSpeed(percent);
 }
 
 void GameSpeed::apply(int percent)

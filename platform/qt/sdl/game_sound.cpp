@@ -27,10 +27,10 @@ void sayNoSound(const std::string& reason)
 
 }  // namespace
 
-GameSound::GameSound(Pause& pause, ContextMenu& menu, bool silentThisRun)
-    : pause_(pause), on_(!silentThisRun && GameSettings().sound()), device_(sayNoSound)
+GameSound::GameSound(Pause& pause, ContextMenu& menu, GameSettings& settings, bool silentThisRun)
+    : pause_(pause), settings_(settings), on_(!silentThisRun && settings.sound()), device_(sayNoSound)
 {
-    const int kept = GameSettings().volume();
+    const int kept = settings.volume();
     if (std::ranges::find(volumes, kept) != volumes.end()) volume_ = kept;
     device_.setVolume(volume_);
     QObject::connect(&pause_, &Pause::changed, &pause_, [this] { hold(); });
@@ -54,7 +54,7 @@ void GameSound::switchOn(bool on)
 {
     on_ = on;
     hold();
-    GameSettings().setSound(on);
+    settings_.setSound(on);
 }
 
 void GameSound::chooseVolume(int percent)
@@ -62,7 +62,7 @@ void GameSound::chooseVolume(int percent)
     if (std::ranges::find(volumes, percent) == volumes.end()) return;
     volume_ = percent;
     device_.setVolume(percent);
-    GameSettings().setVolume(percent);
+    settings_.setVolume(percent);
 }
 
 void GameSound::fill(QMenu& menu)

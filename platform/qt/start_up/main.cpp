@@ -12,6 +12,7 @@
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/keys/key_choice.h"
+#include "platform/qt/settings/game_settings.h"
 #include "platform/qt/settings/kept_keys.h"
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/start_up/identity.h"
@@ -37,7 +38,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(moko::identity::name));
     QApplication::setApplicationVersion(QString::fromLatin1(moko::identity::version));
     QApplication::setDesktopFileName(QString::fromLatin1(moko::identity::appId));
-    moko::chooseXSharedMemory();
+    // Read once, before the window, and handed to what keeps a setting.
+    moko::GameSettings settings;
+    moko::chooseXSharedMemory(settings);
     moko::holdStartUpMessages(argc, argv);
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();
@@ -51,19 +54,20 @@ int main(int argc, char* argv[])
     moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
     moko::ContextMenu menu(window, window.pause());
-    moko::WindowSize size(window);
+    moko::WindowSize size(window, settings);
     size.addTo(menu);
     size.escapeTakenWhen([&window] { return window.phase().phase() == moko::Phase::Help; });
-    const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
+    const moko::GameSpeed speed(window, window.clock(), menu, settings, options.speed);
     // Nothing of the sound is loaded before the first START.
-    moko::GameSound sound(window.pause(), menu, options.noSound);
+    moko::GameSound sound(window.pause(), menu, settings, options.noSound);
     window.addListener(sound.cues());
     // Reads nothing now: the records file is read after a game or when Records opens.
     moko::records::Records records(window, menu, [&speed] { return speed.percent(); });
     window.addListener(records);
-    const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(), [&window](const moko::KeyMap& chosen) {
+    const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(settings),
+                                [&window, &settings](const moko::KeyMap& chosen) {
         window.setKeys(chosen);
-        moko::keepKeys(chosen);
+        moko::keepKeys(settings, chosen);
     });
     window.setKeys(keys.map());
     window.show();

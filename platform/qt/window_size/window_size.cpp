@@ -43,8 +43,8 @@ bool plain(const QWidget& window)
 
 }  // namespace
 
-WindowSize::WindowSize(QWidget& window, GameSettings settings)
-    : QObject(&window), window_(window), settings_(std::move(settings))
+WindowSize::WindowSize(QWidget& window, GameSettings& settings)
+    : QObject(&window), window_(window), settings_(settings)
 {
     window_.setMinimumSize(Zoom::scene());
     settling_.setSingleShot(true);

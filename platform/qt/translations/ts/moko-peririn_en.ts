@@ -182,6 +182,10 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <source>%1 はもう「%2」のキーです。</source>
         <translation>%1 is already the key for %2.</translation>
     </message>
+    <message>
+        <source>Esc キーは選べません。ゲームのページを閉じるキーです。</source>
+        <translation>Esc cannot be chosen: it closes the game&apos;s pages.</translation>
+    </message>
 </context>
 <context>
     <name>Label</name>
@@ -337,6 +341,26 @@ Click a direction&apos;s button, then press the key to use.</translation>
     <message>
         <source>cannot save the settings in %1 (%2); the game keeps them for this run only</source>
         <translation>cannot save the settings in %1 (%2); the game keeps them for this run only</translation>
+    </message>
+    <message>
+        <source>a modifier, or a key with Ctrl, Alt or Super</source>
+        <translation>a modifier, or a key with Ctrl, Alt or Super</translation>
+    </message>
+    <message>
+        <source>a media or system key, which never reaches the game</source>
+        <translation>a media or system key, which never reaches the game</translation>
+    </message>
+    <message>
+        <source>Escape, which leaves the Keys window and the help page</source>
+        <translation>Escape, which leaves the Keys window and the help page</translation>
+    </message>
+    <message>
+        <source>another direction&apos;s arrow or key</source>
+        <translation>another direction&apos;s arrow or key</translation>
+    </message>
+    <message>
+        <source>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</source>
+        <translation>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,10 @@ runs out win the game.</source>
         <source>%1 はもう「%2」のキーです。</source>
         <translation>%1 はもう「%2」のキーです。</translation>
     </message>
+    <message>
+        <source>Esc キーは選べません。ゲームのページを閉じるキーです。</source>
+        <translation>Esc キーは選べません。ゲームのページを閉じるキーです。</translation>
+    </message>
 </context>
 <context>
     <name>Label</name>
@@ -336,6 +340,26 @@ runs out win the game.</source>
     <message>
         <source>cannot save the settings in %1 (%2); the game keeps them for this run only</source>
         <translation>設定を %1 に保存できません（%2）。設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>a modifier, or a key with Ctrl, Alt or Super</source>
+        <translation>修飾キーか、Ctrl、Alt、Super を押しながらのキー</translation>
+    </message>
+    <message>
+        <source>a media or system key, which never reaches the game</source>
+        <translation>ゲームに届かないメディアキーやシステムキー</translation>
+    </message>
+    <message>
+        <source>Escape, which leaves the Keys window and the help page</source>
+        <translation>キーの設定画面やヘルプのページを閉じる Esc キー</translation>
+    </message>
+    <message>
+        <source>another direction&apos;s arrow or key</source>
+        <translation>ほかの向きの矢印キーかキー</translation>
+    </message>
+    <message>
+        <source>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</source>
+        <translation>設定の %1 行目: %2 の %3 はキーの設定画面でも選べないキー（%4）です。この値は使いません</translation>
     </message>
 </context>
 <context>
