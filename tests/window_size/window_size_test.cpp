@@ -5,6 +5,7 @@
 // the sizes the context menu offers by name.
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/window_insides.h"
 #include "platform/qt/settings/game_settings.h"
 #include "platform/qt/window_size/window_size.h"
 
@@ -225,6 +226,36 @@ private slots:
         });
         QApplication::sendEvent(&window, &event);
         QCOMPARE(ticked, QStringList{QStringLiteral("1×")});
+    }
+
+    // The menu ticks the zoom the scene is drawn at, whatever the screen's
+    // scale: sizes whose device pixels end in a half (298 x 315 at 1.75 is
+    // 521.5 x 551.25, drawn at 2) once read as a zoom lower than the one shown.
+    // Run at the scales of window_size_at_scales (QT_SCALE_FACTOR).
+    void theMenuTicksTheZoomTheSceneIsDrawnAt()
+    {
+        for (const QSize size : {QSize(261, 275), QSize(298, 315), QSize(300, 316), QSize(348, 367)}) {
+            GameWindow window;
+            moko::ContextMenu menu(window, window.pause());
+            GameSettings settings;
+            WindowSize sizing(window, settings);
+            sizing.addTo(menu);
+            window.resize(size);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QString ticked;
+            QTimer::singleShot(0, this, [&] {
+                auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!shown) return;
+                for (QAction* action : shown->actions()) {
+                    if (action->isChecked()) ticked = action->text();
+                }
+                shown->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), window.mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(&window, &event);
+            QCOMPARE(ticked, QStringLiteral("%1×").arg(moko::WindowInsides(window).zoom()));
+        }
     }
 };
 

@@ -14,6 +14,16 @@ QSize devicePixels(QSize size, double ratio)
     return QSize(static_cast<int>(std::lround(size.width() * ratio)), static_cast<int>(std::lround(size.height() * ratio)));
 }
 
+QSize independentPixels(QSize device, double ratio)
+{
+    const auto least = [ratio](int pixels) {
+        int independent = static_cast<int>(std::ceil(pixels / ratio));
+        while (independent > 0 && std::lround((independent - 1) * ratio) >= pixels) --independent;
+        return independent;
+    };
+    return QSize(least(device.width()), least(device.height()));
+}
+
 QRect scaledOutward(const QRect& rect, double by)
 {
     const QRectF scaled(rect.x() * by, rect.y() * by, rect.width() * by, rect.height() * by);

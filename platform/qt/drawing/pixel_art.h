@@ -22,8 +22,11 @@ namespace moko {
 
 // A size in Qt's device-independent pixels in device pixels, rounded to the
 // nearest as Qt rounds a window: the one conversion the window, its size and
-// its zoom all use.
+// its zoom all use, so that they agree at every scale.
 QSize devicePixels(QSize size, double ratio);
+// The smallest size in device-independent pixels that devicePixels() takes
+// to at least `device`: its inverse.
+QSize independentPixels(QSize device, double ratio);
 // `rect` times `by`, grown to whole pixels.
 QRect scaledOutward(const QRect& rect, double by);
 
