@@ -43,10 +43,11 @@ QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double rati
 void paintClipped(QPainter& painter, const QRegion& region, const std::function<void(const QRect&)>& paint)
 {
     for (const QRect& rect : region) {
-        painter.setClipRect(rect);
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
         paint(rect);
+        painter.restore();
     }
-    painter.setClipping(false);
 }
 
 void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour)
