@@ -3,6 +3,7 @@
 #include "platform/qt/start_up/display_settings.h"
 
 #include "files/files.h"
+#include "game/number_text.h"
 #include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
@@ -38,9 +39,8 @@ bool isScreenScales(const QByteArray& text)
 
 bool isFontDpi(const QByteArray& text)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && value >= 10 && value <= 1536;
+    const auto value = wholeNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    return value && *value >= 10 && *value <= 1536;
 }
 
 void say(const QString& line) { sayToPlayer(line); }
