@@ -27,8 +27,9 @@ void sayNoSound(const std::string& reason)
 
 }  // namespace
 
-GameSound::GameSound(Pause& pause, ContextMenu& menu, GameSettings& settings, bool silentThisRun)
-    : pause_(pause), settings_(settings), on_(!silentThisRun && settings.sound()), device_(sayNoSound)
+GameSound::GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, GameSettings& settings,
+                     bool silentThisRun)
+    : pause_(pause), settings_(settings), on_(!silentThisRun && settings.sound()), device_(sayNoSound), cues_(*this, phase)
 {
     const int kept = settings.volume();
     if (std::ranges::find(volumes, kept) != volumes.end()) volume_ = kept;

@@ -31,10 +31,11 @@ public:
         return each;
     }();
 
-    GameSound(Pause& pause, ContextMenu& menu, GameSettings& settings, bool silentThisRun);
+    // Plays only during a game, as `phase` says.
+    GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, GameSettings& settings, bool silentThisRun);
 
-    // To be told what the rules do.
-    GameEvents& cues() { return cues_; }
+    // To hear the game.
+    GameListener& cues() { return cues_; }
 
     bool on() const { return on_; }
     int volume() const { return volume_; }
@@ -55,7 +56,7 @@ private:
     bool on_ = true;
     int volume_ = 75;
     sound::AudioDevice device_;
-    sound::SoundCues cues_{*this};
+    sound::SoundCues cues_;
 };
 
 }  // namespace moko

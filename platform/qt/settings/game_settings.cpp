@@ -4,6 +4,7 @@
 
 #include "files/files.h"
 #include "game/number_text.h"
+#include "platform/qt/keys/answer_keys.h"
 #include "platform/qt/keys/key_name.h"
 #include "platform/qt/translations/game_language.h"
 #include "platform/qt/translations/player_line.h"

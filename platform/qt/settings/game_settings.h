@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/qt/keys/answer_keys.h"
+#include "game/direction.h"
 #include "settings/settings_file.h"
 
 #include <QKeyCombination>
