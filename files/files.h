@@ -97,15 +97,31 @@ private:
     bool held_ = false;
 };
 
+// What the game says on standard error (standard_error.cpp).
+
+// The game's name, as it begins each line of its own on standard error.
+inline constexpr std::string_view programName = "moko-peririn";
+
 // Text from outside (a file, a variable, the command line) as it may stand in
 // a line to the player: quoted, its first 40 characters, anything that is not
 // printable escaped (\n, \x1b, ...), and "..." after the quote when it was
 // longer. One line stays one line.
 std::string quoted(std::string_view outside);
 
-// The one way the game writes a line to standard error: one write() of the
-// line and its '\n'. A standard error that is closed or nobody reads just
-// loses the line.
+// A system's message about something outside, as a library gives it
+// ("libSDL2-2.0.so.0: cannot open shared object file: No such file or
+// directory", "ALSA: Couldn't open audio device: ..."): what stands before the
+// first ": " is quoted as above, and the reason after it is kept whole (up to
+// 200 characters, escaped as above), since it is what the player needs.
+std::string quotedReason(std::string_view message);
+
+// The one way the game writes a line of its own to standard error: its name,
+// ": ", the line and '\n' in one write(). A standard error that is closed or
+// nobody reads just loses the line.
 void sayOnStandardError(std::string_view line);
+
+// Another's line (Qt's, as the window system fails) passed on as it is, the
+// same way.
+void passOnToStandardError(std::string_view line);
 
 }  // namespace moko::files

@@ -11,4 +11,16 @@ std::string numberText(long long value)
     return value < 0 ? digits : " " + digits;
 }
 
+std::optional<int> wholeNumber(std::string_view text)
+{
+    while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 }  // namespace moko

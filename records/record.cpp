@@ -3,6 +3,8 @@
 
 #include "records/record.h"
 
+#include "game/number_text.h"
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -75,13 +77,9 @@ std::optional<std::int64_t> parseDate(std::string_view text)
 // A whole number of at most four digits, no sign.
 std::optional<int> parseSmall(std::string_view text)
 {
-    if (text.empty() || text.size() > 4)
+    if (text.size() > 4)
         return std::nullopt;
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text[0] == '-')
-        return std::nullopt;
-    return value;
+    return wholeNumber(text);
 }
 
 // "S.CC" with whole centiseconds that make whole ticks.

@@ -21,6 +21,8 @@ public:
     QRect pictureRect(Element element) const { return window_.scene_.place(element); }
     const TextLayer& text() const { return window_.text_; }
     const TextLayer& panelText() const { return window_.panelText(); }
+    // The whole zoom the scene is drawn at.
+    int zoom() const { return window_.scene_.zoom().factor(); }
     // The window as the rules see it.
     Surface& surface() const { return window_; }
     // Whether a slide is shown as it happens (on by default).

@@ -3,8 +3,8 @@
 
 # Reads what ctest would run in the build folder BUILD and fails unless each
 # test named in CHECKS (name=VARIABLE=value;...) has that variable set so, and
-# every test but GoogleTest's (named Suite.Case, or NAME_NOT_BUILT before it is
-# built) has settings folders of its own.
+# every test has settings folders of its own (GoogleTest's cases too, once
+# their program is built and ctest knows them).
 cmake_policy(VERSION 3.25)
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1 OUTPUT_VARIABLE json RESULT_VARIABLE failed)
 if(failed)
@@ -46,7 +46,7 @@ foreach(i RANGE ${last})
       list(APPEND seen ${name})
     endif()
   endforeach()
-  if(NOT environment MATCHES "XDG_CONFIG_HOME=" AND NOT name MATCHES "\\.|_NOT_BUILT$")
+  if(NOT environment MATCHES "XDG_CONFIG_HOME=")
     message(SEND_ERROR "${name} has no settings folder of its own")
   endif()
 endforeach()

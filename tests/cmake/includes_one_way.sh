@@ -21,7 +21,7 @@ if grep -rqE '#include "platform/qt/game_window.h"' "$qt/sdl"; then
     echo "sdl/ includes the window" >&2
     failed=1
 fi
-for plain in game screen files records sound; do
+for plain in game screen files records settings sound; do
     if grep -rnE '#include ("platform/qt/|<Q)' --include='*.h' --include='*.cpp' "$1/$plain"; then
         echo "$plain/ uses Qt or the window" >&2
         failed=1

@@ -34,4 +34,30 @@ TEST(Quoted, ShowsAtMostFortyCharactersOnOneLine)
     }
 }
 
+// A library's message keeps its reason: only the outside part before the
+// first ": " is quoted and cut.
+TEST(Quoted, ASystemsMessageKeepsItsReason)
+{
+    struct Case {
+        std::string message;
+        std::string shown;
+    };
+    const std::string path = "/usr/lib/x86_64-linux-gnu/" + std::string(40, 'd') + "/libSDL2-2.0.so.0";
+    const Case cases[] = {
+        {"ALSA: Couldn't open audio device: No such file or directory",
+         "'ALSA': Couldn't open audio device: No such file or directory"},
+        {"libSDL2-2.0.so.0: cannot open shared object file: No such file or directory",
+         "'libSDL2-2.0.so.0': cannot open shared object file: No such file or directory"},
+        {path + ": undefined symbol: SDL_GameControllerOpen",
+         "'" + path.substr(0, 40) + "'...: undefined symbol: SDL_GameControllerOpen"},
+        {"no colon at all", "'no colon at all'"},
+        {"dev: two\nlines\x1b", "'dev': two\\nlines\\x1b"},
+        {"dev: " + std::string(300, 'r'), "'dev': " + std::string(200, 'r') + "..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(moko::files::quotedReason(c.message), c.shown);
+    }
+}
+
 }  // namespace

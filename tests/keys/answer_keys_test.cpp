@@ -3,6 +3,9 @@
 
 #include "platform/qt/game_window.h"
 #include "platform/qt/keys/answer_keys.h"
+#include "platform/qt/keys/key_name.h"
+#include "platform/qt/settings/game_settings.h"
+#include "platform/qt/settings/kept_keys.h"
 #include "platform/qt/window_insides.h"
 
 #include <QtTest>
@@ -127,6 +130,7 @@ private slots:
         QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << none << std::optional(R::Modifier);
         QTest::newRow("Ctrl+letter") << int(Qt::Key_W) << Qt::KeyboardModifiers(Qt::ControlModifier) << std::optional(R::Modifier);
         QTest::newRow("volume") << int(Qt::Key_VolumeUp) << none << std::optional(R::NotAnAnswer);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << std::optional(R::Escape);
         QTest::newRow("another arrow") << int(Qt::Key_Left) << none << std::optional(R::Taken);
         QTest::newRow("another direction's key") << int(Qt::Key_A) << none << std::optional(R::Taken);
         for (int key : {Qt::Key_F1, Qt::Key_F10, Qt::Key_F11, Qt::Key_Menu, Qt::Key_Pause, Qt::Key_Escape}) {
@@ -161,16 +165,33 @@ private slots:
         QCOMPARE(map, KeyMap());
     }
 
-    void aKeptKeyThatWouldBeRefusedIsLeftOut()
+    // The settings file is judged by the Keys window's own rule, each key in
+    // the directions' order; what it refuses is left out of the keys kept.
+    void theSettingsFileRefusesWhatTheKeysWindowRefuses()
     {
-        KeyMap map;
-        map.giveKept(Direction::Up, Key{Qt::Key_W});
-        map.giveKept(Direction::Down, Key{Qt::Key_W});
-        map.giveKept(Direction::Left, Key{Qt::Key_Right});
-        map.giveKept(Direction::Right, Key{Qt::Key_VolumeUp});
+        using R = moko::KeyRefusal;
+        using Names = std::array<std::optional<std::string>, 4>;  // left, up, right, down
+        using Judged = std::array<std::optional<R>, 4>;
+        const auto judged = [](const Names& names) { return moko::keyRule().judge(names); };
+        QCOMPARE(judged({"A", "Num+8", std::nullopt, "Space"}), Judged{});
+        QCOMPARE(judged({std::nullopt, "Shift", std::nullopt, std::nullopt}), (Judged{{{}, R::Modifier, {}, {}}}));
+        QCOMPARE(judged({"Up", "S", "Esc", "S"}), (Judged{{R::Taken, {}, R::Escape, R::Taken}}));
+        const std::string volume = moko::keyName(QKeyCombination(Qt::Key_VolumeUp));
+        QCOMPARE(judged({volume, "Ctrl+A", "W,X", "NoSuchKey"}),
+                 (Judged{{R::NotAnAnswer, R::NotAKey, R::NotAKey, R::NotAKey}}));
+
+        QStandardPaths::setTestModeEnabled(true);
+        const QString path = moko::GameSettings::path();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("key.up=S\nkey.down=S\nkey.left=Up\nkey.right=Escape\n");
+        file.close();
+        const moko::GameSettings settings;
         KeyMap expected;
-        expected.give(Direction::Up, Qt::Key_W, {});
-        QCOMPARE(map, expected);
+        expected.give(Direction::Up, Qt::Key_S, {});
+        QCOMPARE(moko::keptKeys(settings), expected);
+        QFile::remove(path);
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/settings/settings_text.h"
+#include "settings/settings_text.h"
+#include "tests/settings/named_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,10 @@ TEST(SettingsText, TakesWhatTheGameOffersAndNamesTheRest)
           {Kind::Refused, 4, "speed"}, {Kind::Refused, 5, "speed"}, {Kind::Refused, 6, "speed"},
           {Kind::Refused, 7, "volume"}, {Kind::Refused, 8, "sound"}, {Kind::Refused, 10, "key.left"},
           {Kind::Refused, 11, "key.up"}, {Kind::Refused, 12, "key.down"}}},
+        {"keys the Keys window refuses",
+         "key.up=Shift\nkey.left=S\nspeed=50\nkey.down=S\n",
+         {{Setting::Speed, "50"}, {Setting::KeyLeft, "S"}},
+         {{Kind::KeyRefused, 1, "key.up"}, {Kind::KeyRefused, 4, "key.down"}}},
         {"the last word counts, a bad one included",
          "speed=70\nspeed=60\nvolume=50\nvolume=51\n",
          {{Setting::Speed, "60"}},
@@ -87,7 +92,8 @@ TEST(SettingsText, TakesWhatTheGameOffersAndNamesTheRest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto text = SettingsText::parse(c.text);
+        const NamedKeys keys;
+        const auto text = SettingsText::parse(c.text, &keys);
         ASSERT_TRUE(text);
         EXPECT_EQ(values(*text), c.values);
         EXPECT_EQ(problems(*text), c.problems);

@@ -9,6 +9,8 @@
 #include "tests/sound/disk_output.h"
 
 #include <QFile>
+
+#include <deque>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -201,8 +203,10 @@ private slots:
     // menu does not offer is left for the default. Nothing here opens SDL.
     void choicesAreKeptForTheNextStart()
     {
-        const auto next = [this](bool silentThisRun) {
-            return std::make_unique<moko::GameSound>(window->phase(), window->pause(), *menu, silentThisRun);
+        std::deque<moko::GameSettings> starts;  // one a start, each reading the file afresh
+        const auto next = [this, &starts](bool silentThisRun) {
+            return std::make_unique<moko::GameSound>(window->phase(), window->pause(), *menu, starts.emplace_back(),
+                                                     silentThisRun);
         };
         QVERIFY(next(false)->on());
         QCOMPARE(next(false)->volume(), 75);
@@ -220,7 +224,6 @@ private slots:
         QVERIFY(file.open(QIODevice::Append));
         file.write("volume=30\n");
         file.close();
-        moko::GameSettings::reread();
         QCOMPARE(next(false)->volume(), 75);
         QVERIFY(!sdlInMemory());
     }
@@ -228,7 +231,8 @@ private slots:
 private:
     void play(bool muted)
     {
-        sound = std::make_unique<moko::GameSound>(window->phase(), window->pause(), *menu, muted);
+        settings = std::make_unique<moko::GameSettings>();
+        sound = std::make_unique<moko::GameSound>(window->phase(), window->pause(), *menu, *settings, muted);
         window->addListener(sound->cues());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -241,6 +245,7 @@ public:
     DiskOutput out{folder.path().toStdString()};
     std::unique_ptr<moko::GameWindow> window;
     std::unique_ptr<moko::ContextMenu> menu;
+    std::unique_ptr<moko::GameSettings> settings;
     std::unique_ptr<moko::GameSound> sound;
 };
 

@@ -26,7 +26,6 @@ private slots:
     void init()
     {
         QFile::remove(GameSettings::path());
-        GameSettings::reread();
     }
 
     void aSpeedIsAWholeNumberFrom20To100_data()
@@ -71,7 +70,8 @@ private slots:
         moko::Pause pause;
         GameClock clock(pause);
         moko::ContextMenu menu(window, pause);
-        const GameSpeed speed(window, clock, menu, thisRun ? std::optional(thisRun) : std::nullopt);
+        GameSettings settings;
+        const GameSpeed speed(window, clock, menu, settings, thisRun ? std::optional(thisRun) : std::nullopt);
         QCOMPARE(clock.speed(), percent);
         QCOMPARE(window.windowTitle(), withHint(percent == 100 ? QStringLiteral("もこ-ぺりりん")
                                                                : QStringLiteral("もこ-ぺりりん (%1 %)").arg(percent)));
@@ -86,7 +86,8 @@ private slots:
         moko::Pause pause;
         GameClock clock(pause);
         moko::ContextMenu menu(window, pause);
-        GameSpeed speed(window, clock, menu, 90);
+        GameSettings settings;
+        GameSpeed speed(window, clock, menu, settings, 90);
         clock.setPeriod(1);
         speed.choose(70);
         QCOMPARE(clock.timer().interval(), 71);
@@ -190,7 +191,6 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write((text + '\n').toUtf8());
         file.close();
-        GameSettings::reread();
     }
     QString read() const
     {

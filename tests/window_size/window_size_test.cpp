@@ -5,6 +5,7 @@
 // the sizes the context menu offers by name.
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/window_insides.h"
 #include "platform/qt/settings/game_settings.h"
 #include "platform/qt/window_size/window_size.h"
 
@@ -26,17 +27,9 @@ Q_DECLARE_METATYPE(moko::GameSettings::WindowState)
 class WindowSizeTest : public QObject {
     Q_OBJECT
 
-    static void forgetKept()
-    {
-        QFile::remove(GameSettings::path());
-        GameSettings::reread();
-    }
+    static void forgetKept() { QFile::remove(GameSettings::path()); }
     // What the file holds now, read afresh.
-    static GameSettings kept()
-    {
-        GameSettings::reread();
-        return {};
-    }
+    static GameSettings kept() { return {}; }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -88,7 +81,8 @@ private slots:
     void theFirstStartSuitsTheScreen()
     {
         GameWindow window;
-        WindowSize size(window);
+        GameSettings settings;
+        WindowSize size(window, settings);
         const QScreen* screen = window.screen();
         const QSize available = screen->availableGeometry().size() * screen->devicePixelRatio();
         QCOMPARE(window.size(), WindowSize::atZoom(WindowSize::firstZoom(available), 1));
@@ -111,7 +105,8 @@ private slots:
         QFETCH(GameSettings::WindowState, state);
         {
             GameWindow window;
-            WindowSize sizing(window);
+            GameSettings settings;
+            WindowSize sizing(window, settings);
             window.resize(size);
             if (state == GameSettings::WindowState::Maximised) window.setWindowState(Qt::WindowMaximized);
             if (state == GameSettings::WindowState::FullScreen) window.setWindowState(Qt::WindowFullScreen);
@@ -121,7 +116,8 @@ private slots:
         }
         QCOMPARE(GameSettings().windowState(), state);
         GameWindow window;
-        WindowSize sizing(window);
+        GameSettings settings;
+        WindowSize sizing(window, settings);
         QCOMPARE(window.normalGeometry().size().isValid() ? window.normalGeometry().size() : window.size(), size);
         QCOMPARE(window.isMaximized(), state == GameSettings::WindowState::Maximised);
         QCOMPARE(window.isFullScreen(), state == GameSettings::WindowState::FullScreen);
@@ -132,7 +128,8 @@ private slots:
     void theSizeIsKeptOnceItSettlesAndTheStateAtOnce()
     {
         GameWindow window;
-        WindowSize sizing(window);
+        GameSettings settings;
+        WindowSize sizing(window, settings);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int width = 430; width <= 500; width += 10) window.resize(width, 520);  // a drag
@@ -147,7 +144,8 @@ private slots:
     void onlyThePlainSizeIsKept()
     {
         GameWindow window;
-        WindowSize sizing(window);
+        GameSettings settings;
+        WindowSize sizing(window, settings);
         window.resize(261, 275);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -167,13 +165,15 @@ private slots:
     // than the scene grows to it.
     void aKeptSizeFitsTheScreen()
     {
-        GameSettings().setWindowSize(QSize(20000, 20000));
+        GameSettings().setWindow(QSize(20000, 20000), GameSettings::WindowState::Normal);
         GameWindow large;
-        WindowSize sizingLarge(large);
+        GameSettings settingsLarge;
+        WindowSize sizingLarge(large, settingsLarge);
         QVERIFY(large.width() <= large.screen()->availableGeometry().width());
-        GameSettings().setWindowSize(QSize(100, 100));
+        GameSettings().setWindow(QSize(100, 100), GameSettings::WindowState::Normal);
         GameWindow small;
-        WindowSize sizingSmall(small);
+        GameSettings settingsSmall;
+        WindowSize sizingSmall(small, settingsSmall);
         QCOMPARE(small.size(), QSize(261, 275));
     }
 
@@ -183,7 +183,8 @@ private slots:
     {
         GameWindow window;
         moko::ContextMenu menu(window, window.pause());
-        WindowSize sizing(window);
+        GameSettings settings;
+        WindowSize sizing(window, settings);
         sizing.addTo(menu);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -225,6 +226,36 @@ private slots:
         });
         QApplication::sendEvent(&window, &event);
         QCOMPARE(ticked, QStringList{QStringLiteral("1×")});
+    }
+
+    // The menu ticks the zoom the scene is drawn at, whatever the screen's
+    // scale: sizes whose device pixels end in a half (298 x 315 at 1.75 is
+    // 521.5 x 551.25, drawn at 2) once read as a zoom lower than the one shown.
+    // Run at the scales of window_size_at_scales (QT_SCALE_FACTOR).
+    void theMenuTicksTheZoomTheSceneIsDrawnAt()
+    {
+        for (const QSize size : {QSize(261, 275), QSize(298, 315), QSize(300, 316), QSize(348, 367)}) {
+            GameWindow window;
+            moko::ContextMenu menu(window, window.pause());
+            GameSettings settings;
+            WindowSize sizing(window, settings);
+            sizing.addTo(menu);
+            window.resize(size);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QString ticked;
+            QTimer::singleShot(0, this, [&] {
+                auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!shown) return;
+                for (QAction* action : shown->actions()) {
+                    if (action->isChecked()) ticked = action->text();
+                }
+                shown->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), window.mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(&window, &event);
+            QCOMPARE(ticked, QStringLiteral("%1×").arg(moko::WindowInsides(window).zoom()));
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/dialogs/game_box.h"
 
+#include "platform/qt/drawing/pixel_art.h"
 #include "platform/qt/input/box_keyboard.h"
 #include "platform/qt/input/button.h"
 #include "platform/qt/dialogs/x11_modal.h"
@@ -84,11 +85,8 @@ void GameBox::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    const QRegion inner = rect().adjusted(border_, border_, -border_, -border_);
-    painter.setClipRegion(QRegion(rect()) - inner);
-    painter.drawRect(rect());
+    const QRect inner = rect().adjusted(border_, border_, -border_, -border_);
+    fillRegion(painter, QRegion(rect()) - inner, Qt::black);
 }
 
 void showGameBox(QWidget* window, const QString& prompt, const QString& title, const QFont& face, const bool& closing)

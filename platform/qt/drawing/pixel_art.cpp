@@ -14,6 +14,16 @@ QSize devicePixels(QSize size, double ratio)
     return QSize(static_cast<int>(std::lround(size.width() * ratio)), static_cast<int>(std::lround(size.height() * ratio)));
 }
 
+QSize independentPixels(QSize device, double ratio)
+{
+    const auto least = [ratio](int pixels) {
+        int independent = static_cast<int>(std::ceil(pixels / ratio));
+        while (independent > 0 && std::lround((independent - 1) * ratio) >= pixels) --independent;
+        return independent;
+    };
+    return QSize(least(device.width()), least(device.height()));
+}
+
 QRect scaledOutward(const QRect& rect, double by)
 {
     const QRectF scaled(rect.x() * by, rect.y() * by, rect.width() * by, rect.height() * by);
@@ -33,10 +43,11 @@ QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double rati
 void paintClipped(QPainter& painter, const QRegion& region, const std::function<void(const QRect&)>& paint)
 {
     for (const QRect& rect : region) {
-        painter.setClipRect(rect);
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
         paint(rect);
+        painter.restore();
     }
-    painter.setClipping(false);
 }
 
 void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour)

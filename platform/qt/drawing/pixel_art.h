@@ -22,8 +22,11 @@ namespace moko {
 
 // A size in Qt's device-independent pixels in device pixels, rounded to the
 // nearest as Qt rounds a window: the one conversion the window, its size and
-// its zoom all use.
+// its zoom all use, so that they agree at every scale.
 QSize devicePixels(QSize size, double ratio);
+// The smallest size in device-independent pixels that devicePixels() takes
+// to at least `device`: its inverse.
+QSize independentPixels(QSize device, double ratio);
 // `rect` times `by`, grown to whole pixels.
 QRect scaledOutward(const QRect& rect, double by);
 
@@ -31,7 +34,9 @@ QRect scaledOutward(const QRect& rect, double by);
 // event's region) in them.
 QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double ratio);
 
-// Calls `paint` for each rectangle of `region` with the painter clipped to it.
+// The one way the game paints under a clip: `paint` for each rectangle of
+// `region`, the painter clipped to it (within any clip it had) and given back
+// as it was. Rectangles only, never a clip of another shape (see above).
 void paintClipped(QPainter& painter, const QRegion& region, const std::function<void(const QRect&)>& paint);
 void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour);
 

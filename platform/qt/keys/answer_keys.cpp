@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/keys/answer_keys.h"
 
+#include "platform/qt/keys/key_name.h"
 #include "platform/qt/keys/keys.h"
 
 namespace moko {
@@ -76,15 +77,31 @@ std::optional<KeyMap::Refusal> KeyMap::give(Direction direction, int key, Qt::Ke
     if (isModifier(key) || (modifiers & shortcutModifiers)) return Refusal::Modifier;
     if (isGameKey(key)) return Refusal::GameKey;
     if (isMediaOrSystem(key)) return Refusal::NotAnAnswer;
+    if (key == Qt::Key_Escape) return Refusal::Escape;
     const Key given = keyOf(key, modifiers);
     if (owner(given, direction)) return Refusal::Taken;
     extra_[index(direction)] = given == arrowKey(direction) ? std::nullopt : std::optional(given);
     return std::nullopt;
 }
 
-void KeyMap::giveKept(Direction direction, std::optional<Key> key)
+const KeyRule& keyRule()
 {
-    if (!key || give(direction, key->key, key->keypad ? Qt::KeypadModifier : Qt::NoModifier)) clear(direction);
+    struct GivenInTurn : KeyRule {
+        std::array<std::optional<KeyRefusal>, 4> judge(const std::array<std::optional<std::string>, 4>& names) const override
+        {
+            std::array<std::optional<KeyRefusal>, 4> refused;
+            KeyMap map;
+            for (Direction direction : directions) {
+                const std::size_t i = static_cast<std::size_t>(direction);
+                if (!names[i]) continue;
+                const auto key = keyNamed(*names[i]);
+                refused[i] = key ? map.give(direction, key->key(), key->keyboardModifiers()) : KeyRefusal::NotAKey;
+            }
+            return refused;
+        }
+    };
+    static const GivenInTurn rule;
+    return rule;
 }
 
 std::optional<Direction> KeyMap::owner(Key key, std::optional<Direction> except) const

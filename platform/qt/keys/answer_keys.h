@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/direction.h"
+#include "settings/key_rule.h"
 
 #include <Qt>
 
@@ -37,19 +38,14 @@ bool isGameKey(int key);
 // player's choosing; none by default, the game as made.
 class KeyMap {
 public:
-    enum class Refusal {
-        Modifier,     // a modifier, or a key with Ctrl, Alt or Super held
-        NotAnAnswer,  // a media or system key: the game never sees it
-        Taken,        // another direction's arrow or key
-        GameKey,      // one of the game's own keys (isGameKey)
-    };
+    // The one rule for a direction's key, the Keys window's and the settings
+    // file's (keyRule()).
+    using Refusal = KeyRefusal;
 
     std::optional<Key> extra(Direction direction) const { return extra_[index(direction)]; }
     // Gives the direction this key besides its arrow (its own arrow gives it
     // none), or says why not and changes nothing.
     std::optional<Refusal> give(Direction direction, int key, Qt::KeyboardModifiers modifiers);
-    // A key taken from the settings: left out when it would be refused.
-    void giveKept(Direction direction, std::optional<Key> key);
     void clear(Direction direction) { extra_[index(direction)].reset(); }
     // The direction a key answers, by its arrow or by the key given to it.
     std::optional<Direction> direction(Key key) const;
@@ -61,6 +57,10 @@ public:
 private:
     std::array<std::optional<Key>, 4> extra_{};
 };
+
+// The rule the settings file judges its keys by: the names as the settings
+// name keys (key_name.h), given to a KeyMap in the directions' order.
+const KeyRule& keyRule();
 
 // What a key press hands to the rules' key handler, as the handler takes it.
 struct Answer {

@@ -149,6 +149,10 @@ void KeysWindow::take(int key, Qt::KeyboardModifiers modifiers)
     case KeyMap::Refusal::NotAnAnswer:
         said_->setText(QCoreApplication::translate("KeysWindow", "そのキーはゲームに届きません。"));
         break;
+    case KeyMap::Refusal::Escape:  // with Shift: alone it ends the choice
+        said_->setText(QCoreApplication::translate("KeysWindow", "Esc キーは選べません。ゲームのページを閉じるキーです。"));
+        break;
+    case KeyMap::Refusal::NotAKey: break;  // a name in the settings file, never a key pressed
     case KeyMap::Refusal::Taken: {
         const Key pressed = keyOf(key, modifiers);
         const Direction owner = *map_.owner(pressed, direction);

@@ -4,12 +4,12 @@
 
 #include "platform/qt/play/game_clock.h"
 #include "platform/qt/menu/context_menu.h"
+#include "game/number_text.h"
 #include "platform/qt/settings/game_settings.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,11 +23,8 @@ bool inRange(int percent, int least) { return percent >= least && percent <= Gam
 
 std::optional<int> parsePercent(const QString& text, int least)
 {
-    // Digits only: no sign, space, point or unit slips through toInt.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
-    if (!digits.match(text).hasMatch()) return std::nullopt;
-    const int percent = text.toInt();
-    if (!inRange(percent, least)) return std::nullopt;
+    const auto percent = wholeNumber(text.toStdString());
+    if (!percent || !inRange(*percent, least)) return std::nullopt;
     return percent;
 }
 
@@ -52,12 +49,11 @@ std::optional<int> GameSpeed::parse(const QString& text) { return parsePercent(t
 
 std::optional<int> GameSpeed::parseArrow(const QString& text) { return parsePercent(text, arrowSlowest); }
 
-GameSpeed::GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, std::optional<int> thisRun,
-                     std::optional<int> arrowThisRun)
-    : window_(window), clock_(clock), title_(window.windowTitle())
+GameSpeed::GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, GameSettings& settings,
+                     std::optional<int> thisRun, std::optional<int> arrowThisRun)
+    : window_(window), clock_(clock), settings_(settings), title_(window.windowTitle())
 {
-    const GameSettings settings;
-    apply(thisRun.value_or(settings.speed()), arrowThisRun.value_or(settings.arrowSpeed()));
+    apply(thisRun.value_or(settings_.speed()), arrowThisRun.value_or(settings_.arrowSpeed()));
     menu.addSection([this](QMenu& opened) { fill(opened); });
 }
 
@@ -69,14 +65,14 @@ void GameSpeed::choose(int percent)
 {
     if (!inRange(percent, slowest)) return;
     apply(percent, arrowPercent());
-    GameSettings().setSpeed(percent);
+    settings_.setSpeed(percent);
 }
 
 void GameSpeed::chooseArrow(int percent)
 {
     if (!inRange(percent, arrowSlowest)) return;
     apply(this->percent(), percent);
-    GameSettings().setArrowSpeed(percent);
+    settings_.setArrowSpeed(percent);
 }
 
 void GameSpeed::apply(int percent, int arrowPercent)

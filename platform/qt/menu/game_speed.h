@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/qt/settings/setting_table.h"
+#include "settings/setting_table.h"
 
 #include <QString>
 
@@ -16,6 +16,7 @@ namespace moko {
 
 class ContextMenu;
 class GameClock;
+class GameSettings;
 
 // How fast the game's clock goes, for players who need more time to answer
 // an arrow: from 100 % (the game as it was made, a tick every 50 ms) down to
@@ -55,7 +56,7 @@ public:
 
     // What comes for this run (from --speed, --arrow-speed) wins over the
     // kept choice and is not kept.
-    GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, std::optional<int> thisRun,
+    GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, GameSettings& settings, std::optional<int> thisRun,
               std::optional<int> arrowThisRun = std::nullopt);
 
     int percent() const;
@@ -73,6 +74,7 @@ private:
 
     QWidget& window_;
     GameClock& clock_;
+    GameSettings& settings_;
     QString title_;  // the window's own title
 };
 

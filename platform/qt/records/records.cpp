@@ -14,6 +14,7 @@
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
 #include "platform/qt/menu/game_speed.h"
+#include "platform/qt/translations/player_line.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,8 +29,6 @@ namespace {
 
 static_assert(GameSpeed::slowest == slowestSpeed && GameSpeed::fastest == fastestSpeed,
               "every speed the game runs at has a table of its own");
-
-void sayOnStandardError(const QString& text) { files::sayOnStandardError(text.toLocal8Bit().toStdString()); }
 
 // Both ends of a reaction are read on it: the arrow shown, the key judged.
 std::int64_t steadyMilliseconds()
@@ -85,11 +84,11 @@ void Records::finished(const Record& ended)
     tally_->into(game);
     const auto file = recordsFile();
     if (!file) {
-        sayOnStandardError(noDataFolder());
+        sayToPlayer(noDataFolder());
         return;
     }
     if (const Kept kept = keep(*file, game); !kept.ok) {
-        sayOnStandardError(notKept(*file, kept.message));
+        sayToPlayer(notKept(*file, kept.message));
         return;
     }
     // The place among the ten best: the file is read, other games' results
@@ -141,7 +140,7 @@ void Records::tellOnce(const std::filesystem::path& file, const Reading& reading
     if (about.isEmpty())
         return;
     toldOfFile_ = true;
-    sayOnStandardError(about);
+    sayToPlayer(about);
 }
 
 void Records::openWindow()

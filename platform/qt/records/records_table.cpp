@@ -4,6 +4,7 @@
 #include "platform/qt/records/records_table.h"
 
 #include "files/files.h"
+#include "platform/qt/translations/player_line.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -140,7 +141,7 @@ int printRecords()
     if (const auto file = recordsFile()) {
         reading = read(*file);
         if (const QString about = aboutTheFile(*file, reading); !about.isEmpty())
-            files::sayOnStandardError(about.toLocal8Bit().toStdString());
+            sayToPlayer(about);
     }
     const bool person = ::isatty(STDOUT_FILENO) == 1;
     const QString text = person ? printed(reading.best) : printedForPrograms(reading.best);
@@ -155,14 +156,14 @@ QString reactionTaken(int median) { return QCoreApplication::translate("Records"
 QString aboutTheFile(const std::filesystem::path& file, const Reading& reading)
 {
     if (reading.state == Reading::State::Unreadable)
-        return QCoreApplication::translate("Records", "%1 の records.txt が読めません (%2)。そのままにしてあります。")
+        return QCoreApplication::translate("Records", "records.txt in %1 cannot be read (%2); it is left as it is")
             .arg(pathText(file), QString::fromStdString(reading.message));
     if (reading.shortened)
-        return QCoreApplication::translate("Records", "%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。")
+        return QCoreApplication::translate("Records", "records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is")
             .arg(pathText(file))
             .arg(readLimit >> 20);
     if (reading.skipped > 0)
-        return QCoreApplication::translate("Records", "%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。")
+        return QCoreApplication::translate("Records", "lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is")
             .arg(pathText(file))
             .arg(reading.skipped);
     return {};
@@ -170,12 +171,12 @@ QString aboutTheFile(const std::filesystem::path& file, const Reading& reading)
 
 QString notKept(const std::filesystem::path& file, const std::string& why)
 {
-    return QCoreApplication::translate("Records", "このゲームの記録を %1 の records.txt に残せませんでした (%2)。").arg(pathText(file), QString::fromStdString(why));
+    return QCoreApplication::translate("Records", "this game's result could not be kept in records.txt in %1 (%2)").arg(pathText(file), QString::fromStdString(why));
 }
 
 QString noDataFolder()
 {
-    return QCoreApplication::translate("Records", "このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。");
+    return QCoreApplication::translate("Records", "this game's result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set)");
 }
 
 }  // namespace moko::records

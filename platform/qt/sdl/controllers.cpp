@@ -7,6 +7,7 @@
 #include "platform/qt/input/game_input.h"
 #include "platform/qt/input/input_hold.h"
 #include "platform/qt/play/pause.h"
+#include "platform/qt/translations/player_line.h"
 
 #include <QApplication>
 
@@ -73,10 +74,8 @@ void Controllers::openSdlNow()
         if (!sdl_) {
             sdlFailed_ = true;
             if (!error.isEmpty()) {
-                const QString line =
-                    QCoreApplication::translate("Controllers", "moko-peririn: no game controllers, the keyboard plays (%1)")
-                        .arg(error);
-                std::fprintf(stderr, "%s\n", qPrintable(line));
+                sayToPlayer(QCoreApplication::translate("Controllers", "no game controllers, the keyboard plays (%1)")
+                                .arg(QString::fromStdString(files::quotedReason(error.toStdString()))));
             }
             return;
         }

@@ -6,6 +6,7 @@
 #include "files/files.h"
 #include "platform/qt/play/pause.h"
 #include "platform/qt/settings/game_settings.h"
+#include "platform/qt/translations/player_line.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -17,21 +18,20 @@ namespace moko {
 
 namespace {
 
-// SDL's reason is outside text, and quoted as such.
+// SDL's message is outside text: its subject quoted, its reason kept.
 void sayNoSound(const std::string& reason)
 {
-    const QString line = QCoreApplication::translate("GameSound", "%1: no sound, the game plays on in silence (%2)")
-                             .arg(QCoreApplication::applicationName(), QString::fromStdString(files::quoted(reason)));
-    const QByteArray bytes = line.toLocal8Bit();
-    files::sayOnStandardError(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    sayToPlayer(QCoreApplication::translate("GameSound", "no sound, the game plays on in silence (%1)")
+                    .arg(QString::fromStdString(files::quotedReason(reason))));
 }
 
 }  // namespace
 
-GameSound::GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, bool silentThisRun)
-    : pause_(pause), on_(!silentThisRun && GameSettings().sound()), device_(sayNoSound), cues_(*this, phase)
+GameSound::GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, GameSettings& settings,
+                     bool silentThisRun)
+    : pause_(pause), settings_(settings), on_(!silentThisRun && settings.sound()), device_(sayNoSound), cues_(*this, phase)
 {
-    const int kept = GameSettings().volume();
+    const int kept = settings.volume();
     if (std::ranges::find(volumes, kept) != volumes.end()) volume_ = kept;
     device_.setVolume(volume_);
     QObject::connect(&pause_, &Pause::changed, &pause_, [this] { hold(); });
@@ -55,7 +55,7 @@ void GameSound::switchOn(bool on)
 {
     on_ = on;
     hold();
-    GameSettings().setSound(on);
+    settings_.setSound(on);
 }
 
 void GameSound::chooseVolume(int percent)
@@ -63,7 +63,7 @@ void GameSound::chooseVolume(int percent)
     if (std::ranges::find(volumes, percent) == volumes.end()) return;
     volume_ = percent;
     device_.setVolume(percent);
-    GameSettings().setVolume(percent);
+    settings_.setVolume(percent);
 }
 
 void GameSound::fill(QMenu& menu)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/qt/sdl/audio_device.h"
+#include "settings/setting_table.h"
 #include "sound/sound_cues.h"
 
 #include <array>
@@ -12,6 +13,7 @@ class QMenu;
 namespace moko {
 
 class ContextMenu;
+class GameSettings;
 class Pause;
 
 // The game's sound as the player sets it: on or off and its volume, from the
@@ -20,10 +22,17 @@ class Pause;
 // audio is never opened.
 class GameSound : private sound::SoundPlayer {
 public:
-    static constexpr std::array<int, 4> volumes{25, 50, 75, 100};
+    // The menu's volumes, as the settings table offers them.
+    static constexpr const SettingRule& volumeRule = rule(Setting::Volume);
+    static constexpr std::size_t volumeCount = (volumeRule.most - volumeRule.least) / volumeRule.step + 1;
+    static constexpr std::array<int, volumeCount> volumes = [] {
+        std::array<int, volumeCount> each{};
+        for (std::size_t i = 0; i < each.size(); ++i) each[i] = volumeRule.least + static_cast<int>(i) * volumeRule.step;
+        return each;
+    }();
 
     // Plays only during a game, as `phase` says.
-    GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, bool silentThisRun);
+    GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, GameSettings& settings, bool silentThisRun);
 
     // To hear the game.
     GameListener& cues() { return cues_; }
@@ -43,6 +52,7 @@ private:
     void fill(QMenu& menu);
 
     Pause& pause_;
+    GameSettings& settings_;
     bool on_ = true;
     int volume_ = 75;
     sound::AudioDevice device_;

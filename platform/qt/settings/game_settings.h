@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/direction.h"
+#include "settings/settings_file.h"
 
 #include <QKeyCombination>
 #include <QSize>
@@ -15,30 +16,26 @@ namespace moko {
 // What the game keeps for the player's next start, per user, in
 // ~/.config/moko-peririn/moko-peririn.ini ($XDG_CONFIG_HOME when it is an
 // absolute path): the game's own `name=value` text, one setting a line, with
-// each setting's default and range in settings/setting_table.h.
+// each setting's default and range in settings/setting_table.h, read and
+// written by settings/settings_file.h. This is that file as the window uses
+// it: in Qt's types, its lines to the player in the player's language, and
+// the keys judged by the Keys window's rule.
 //
-// The file is read once, at the first use. Nothing in it can stop the game: a
-// value the game does not offer is named in one line on standard error and
-// left at its default; a file that is no text, or longer than 64 KiB, is set
-// aside whole (moko-peririn.ini.damaged) and the game starts afresh. A change
-// is written at once, by replacing the file whole, under a lock on the folder
-// that is waited for a moment at most, and merged with what another copy of
-// the game may have written meanwhile. Where it cannot be written (a link, a
-// FIFO, a read-only folder) the game says so once and keeps its settings for
-// this run.
-//
-// Tests point XDG_CONFIG_HOME at a folder of their own (or turn on
-// QStandardPaths' test mode) and call reread() after changing the file.
+// One object a run, made by main before the window and handed to whoever
+// keeps a setting (the window's size, the speed, the sound, the keys). It
+// reads the file as it is made; tests point XDG_CONFIG_HOME at a folder of
+// their own (or turn on QStandardPaths' test mode) and make a new one after
+// changing the file.
 class GameSettings {
 public:
     enum class WindowState { Normal, Maximised, FullScreen };
+
+    GameSettings();
 
     // The window's normal size as the player left it, in device-independent
     // pixels; none on the first start.
     std::optional<QSize> windowSize() const;
     WindowState windowState() const;
-    void setWindowSize(QSize size);
-    void setWindowState(WindowState state);
     // Both in one write, as the window closes.
     void setWindow(QSize size, WindowState state);
 
@@ -62,8 +59,9 @@ public:
     // The file the values are kept in; empty when there is no folder for it
     // (HOME unset or relative).
     static QString path();
-    // Forgets what was read, so that the next use reads the file again.
-    static void reread();
+
+private:
+    SettingsFile file_;
 };
 
 }  // namespace moko

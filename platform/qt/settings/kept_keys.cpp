@@ -6,26 +6,20 @@
 
 namespace moko {
 
-namespace {
-
-// The settings name the directions in the same order.
-
-}  // namespace
-
-KeyMap keptKeys()
+// The file holds only keys the map takes (keyRule()).
+KeyMap keptKeys(const GameSettings& settings)
 {
-    const GameSettings settings;
     KeyMap map;
     for (Direction direction : directions) {
-        const std::optional<QKeyCombination> kept = settings.key(direction);
-        map.giveKept(direction, kept ? std::optional(keyOf(kept->key(), kept->keyboardModifiers())) : std::nullopt);
+        if (const std::optional<QKeyCombination> kept = settings.key(direction)) {
+            map.give(direction, kept->key(), kept->keyboardModifiers());
+        }
     }
     return map;
 }
 
-void keepKeys(const KeyMap& map)
+void keepKeys(GameSettings& settings, const KeyMap& map)
 {
-    GameSettings settings;
     for (Direction direction : directions) {
         const std::optional<Key> key = map.extra(direction);
         const Qt::KeyboardModifiers pad = key && key->keypad ? Qt::KeypadModifier : Qt::NoModifier;

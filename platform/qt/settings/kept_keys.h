@@ -6,10 +6,12 @@
 
 namespace moko {
 
+class GameSettings;
+
 // The player's keys as the settings keep them, one per direction by Qt's
-// name for it. A kept key that would be refused now (a modifier, a media
-// key, another direction's) counts as none.
-KeyMap keptKeys();
-void keepKeys(const KeyMap& map);
+// name for it. The settings file refuses, with a line each, what the Keys
+// window refuses (a modifier, a media key, Escape, another direction's).
+KeyMap keptKeys(const GameSettings& settings);
+void keepKeys(GameSettings& settings, const KeyMap& map);
 
 }  // namespace moko

@@ -103,19 +103,17 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
     const QString program = QString::fromUtf8(identity::name);
     if (!parser.parse(arguments)) {
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-            sayToPlayer(program + QStringLiteral(": ") +
-                        say(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1 (try --help)"))
+            sayToPlayer(say(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1 (try --help)"))
                             .arg(quoted(typed(arguments, unknown.first()))));
             return 1;
         }
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.'))) error.chop(1);
-        sayToPlayer(program + QStringLiteral(": ") + say(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")).arg(error));
+        sayToPlayer(say(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")).arg(error));
         return 1;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        sayToPlayer(program + QStringLiteral(": ") +
-                    say(QT_TRANSLATE_NOOP("CommandLine",
+        sayToPlayer(say(QT_TRANSLATE_NOOP("CommandLine",
                                           "unexpected argument %1: the game takes no arguments (try --help)"))
                         .arg(quoted(extra.first())));
         return 1;
@@ -134,8 +132,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
         const QString value = parser.value(speed);
         options.speed = GameSpeed::parse(value);
         if (!options.speed) {
-            sayToPlayer(program + QStringLiteral(": ") +
-                        say(QT_TRANSLATE_NOOP("CommandLine",
+            sayToPlayer(say(QT_TRANSLATE_NOOP("CommandLine",
                                               "--speed takes a whole number from %1 to %2, not %3 (try --help)"))
                             .arg(GameSpeed::slowest)
                             .arg(GameSpeed::fastest)

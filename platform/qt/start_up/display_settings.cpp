@@ -3,6 +3,7 @@
 #include "platform/qt/start_up/display_settings.h"
 
 #include "files/files.h"
+#include "game/number_text.h"
 #include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
 
@@ -38,9 +39,8 @@ bool isScreenScales(const QByteArray& text)
 
 bool isFontDpi(const QByteArray& text)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && value >= 10 && value <= 1536;
+    const auto value = wholeNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    return value && *value >= 10 && *value <= 1536;
 }
 
 void say(const QString& line) { sayToPlayer(line); }
@@ -49,7 +49,7 @@ void setAsideUnless(const char* variable, bool (*accepted)(const QByteArray&), c
 {
     const QByteArray value = qgetenv(variable);
     if (value.isEmpty() || accepted(value)) return;
-    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp", "moko-peririn: %1 is %2, not %3; the game leaves "
+    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp", "%1 is %2, not %3; the game leaves "
                                                                    "it aside and starts at scale 1"))
             .arg(QLatin1String(variable), QString::fromStdString(files::quoted(value.toStdString())),
                  gameLanguage::text("StartUp", what)));
@@ -69,7 +69,7 @@ bool displayCanDraw()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->depth() >= 15) return true;
-    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp", "moko-peririn: the display has only %1-bit colour; "
+    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp", "the display has only %1-bit colour; "
                                                                    "the game needs at least 15-bit colour (thousands "
                                                                    "of colours)"))
             .arg(screen->depth()));

@@ -14,6 +14,7 @@
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/keys/key_choice.h"
+#include "platform/qt/settings/game_settings.h"
 #include "platform/qt/settings/kept_keys.h"
 #include "platform/qt/drawing/icon.h"
 #include "platform/qt/drawing/pool_threads.h"
@@ -40,7 +41,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(moko::identity::name));
     QApplication::setApplicationVersion(QString::fromLatin1(moko::identity::version));
     QApplication::setDesktopFileName(QString::fromLatin1(moko::identity::appId));
-    moko::chooseXSharedMemory();
+    // Read once, before the window, and handed to what keeps a setting.
+    moko::GameSettings settings;
+    moko::chooseXSharedMemory(settings);
     moko::holdStartUpMessages(argc, argv);
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();
@@ -55,25 +58,26 @@ int main(int argc, char* argv[])
     moko::GameWindow window{moko::GameFonts{}};
     const moko::DestroyedWindowWatch watch(window);
     moko::ContextMenu menu(window, window.pause());
-    moko::WindowSize size(window);
+    moko::WindowSize size(window, settings);
     moko::GameMenu gameMenu(window, window.pause(), window.phase(),
                             {[&window] { window.newGame(); },
                              [&window] { moko::HelpWindow::openOver(window, window.pause()); },
                              [&size] { return size.fullScreen(); }});
     gameMenu.addFirst(menu);
     size.escapeTakenWhen([&window] { return window.phase().phase() == moko::Phase::Help; });
-    moko::GameSpeed speed(window, window.clock(), menu, options.speed, options.arrowSpeed);
+    moko::GameSpeed speed(window, window.clock(), menu, settings, options.speed, options.arrowSpeed);
     // Nothing of the sound is loaded before the first START.
-    moko::GameSound sound(window.phase(), window.pause(), menu, options.noSound);
+    moko::GameSound sound(window.phase(), window.pause(), menu, settings, options.noSound);
     window.addListener(sound.cues());
     // Reads nothing now: the records file is read after a game or when Records opens.
     moko::records::Records records(window, window.phase(), menu, [&speed] { return speed.percent(); });
     records.setArrowSpeed([&speed] { return speed.arrowPercent(); });
     window.addListener(records);
     QObject::connect(&window.clock(), &moko::GameClock::ticked, &records, &moko::records::Records::ticked);
-    const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(), [&window](const moko::KeyMap& chosen) {
+    const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(settings),
+                                [&window, &settings](const moko::KeyMap& chosen) {
         window.setKeys(chosen);
-        moko::keepKeys(chosen);
+        moko::keepKeys(settings, chosen);
     });
     window.setKeys(keys.map());
     size.addTo(menu);

@@ -27,7 +27,7 @@ void say(const char* source) { sayToPlayer(gameLanguage::text("StartUp", source)
 
 void sayAsIs(const QByteArray& line)
 {
-    files::sayOnStandardError(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+    files::passOnToStandardError(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
 }
 
 bool isSet(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
@@ -44,10 +44,10 @@ void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         return;
     }
     if (!platformNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        say(QT_TRANSLATE_NOOP("StartUp", "moko-peririn: cannot open the game window: no display could be reached "
+        say(QT_TRANSLATE_NOOP("StartUp", "cannot open the game window: no display could be reached "
                                          "(run it on a desktop, or set DISPLAY)"));
     } else {
-        say(QT_TRANSLATE_NOOP("StartUp", "moko-peririn: cannot open the game window: the window system could not "
+        say(QT_TRANSLATE_NOOP("StartUp", "cannot open the game window: the window system could not "
                                          "be started. Qt says:"));
         for (const QByteArray& held : heldBack) sayAsIs(held);
         sayAsIs(line);

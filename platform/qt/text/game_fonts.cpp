@@ -218,7 +218,7 @@ const GameFonts& titleFonts()
         const auto [face, drawsText] = faceFor(GameFonts::listedFaces(), texts);
         if (!drawsText) {
             const QString warning = gameLanguage::text(
-                "Fonts", QT_TRANSLATE_NOOP("Fonts", "moko-peririn: no installed font can draw the game's Japanese "
+                "Fonts", QT_TRANSLATE_NOOP("Fonts", "no installed font can draw the game's Japanese "
                                                     "text, so it shows as boxes; install the package "
                                                     "fonts-ipafont-gothic to read it"));
             sayToPlayer(warning);

@@ -9,9 +9,10 @@
 
 namespace moko {
 
-// A line to the player on standard error, in the locale's encoding. Every
-// line the game writes there goes through this; outside text in it is
-// quoted with files::quoted.
+// A line to the player on standard error, in the locale's encoding, after the
+// game's name (files::sayOnStandardError). Every line of the game's own goes
+// through this; outside text in it is quoted with files::quoted, or
+// files::quotedReason for a library's message.
 inline void sayToPlayer(const QString& line)
 {
     const QByteArray bytes = line.toLocal8Bit();

@@ -3,6 +3,7 @@
 #include "platform/qt/window_size/window_size.h"
 
 #include "platform/qt/menu/context_menu.h"
+#include "platform/qt/drawing/pixel_art.h"
 #include "platform/qt/window_size/x11_ratio.h"
 #include "platform/qt/drawing/zoom.h"
 
@@ -32,11 +33,6 @@ namespace {
 const QSize frameGuess(10, 40);
 constexpr int settleMs = 400;
 
-QSize device(QSize size, double ratio)
-{
-    return QSize(static_cast<int>(std::floor(size.width() * ratio)), static_cast<int>(std::floor(size.height() * ratio)));
-}
-
 bool plain(const QWidget& window)
 {
     return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
@@ -44,8 +40,8 @@ bool plain(const QWidget& window)
 
 }  // namespace
 
-WindowSize::WindowSize(QWidget& window, GameSettings settings)
-    : QObject(&window), window_(window), settings_(std::move(settings))
+WindowSize::WindowSize(QWidget& window, GameSettings& settings)
+    : QObject(&window), window_(window), settings_(settings)
 {
     window_.setMinimumSize(Zoom::scene());
     settling_.setSingleShot(true);
@@ -71,22 +67,21 @@ int WindowSize::largestZoom(QSize available, QSize frame) { return Zoom::fitting
 
 QSize WindowSize::atZoom(int zoom, double ratio)
 {
-    const QSize scene = Zoom::scene() * zoom;
-    return QSize(static_cast<int>(std::ceil(scene.width() / ratio)), static_cast<int>(std::ceil(scene.height() / ratio)));
+    return independentPixels(Zoom::scene() * zoom, ratio);
 }
 
 QSize WindowSize::available() const
 {
     const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
     if (!screen) return Zoom::scene();
-    return device(screen->availableGeometry().size(), screen->devicePixelRatio());
+    return devicePixels(screen->availableGeometry().size(), screen->devicePixelRatio());
 }
 
 QSize WindowSize::frame() const
 {
     if (!window_.isVisible()) return frameGuess;
     const QSize drawn = window_.frameGeometry().size() - window_.size();
-    return device(drawn, window_.devicePixelRatioF());
+    return devicePixels(drawn, window_.devicePixelRatioF());
 }
 
 QSize WindowSize::largest() const
@@ -147,7 +142,7 @@ void WindowSize::addTo(ContextMenu& menu)
 {
     menu.addSection([this](QMenu& shown) {
         const int fits = largestZoom(available(), frame());
-        const int current = Zoom::fitting(device(window_.size(), window_.devicePixelRatioF()));
+        const int current = Zoom::fitting(devicePixels(window_.size(), window_.devicePixelRatioF()));
         for (int zoom = 1; zoom <= fits; ++zoom) {
             QAction* action = shown.addAction(QStringLiteral("%1×").arg(zoom), this, [this, zoom] { showAtZoom(zoom); });
             action->setCheckable(true);

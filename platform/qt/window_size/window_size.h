@@ -35,7 +35,7 @@ class ContextMenu;
 class WindowSize : public QObject {
 public:
     // Sizes `window` before it is shown, and keeps its size.
-    WindowSize(QWidget& window, GameSettings settings = {});
+    WindowSize(QWidget& window, GameSettings& settings);
 
     // The first start's zoom on a screen whose free area is `available`
     // device pixels, for a window manager's frame of `frame`: the largest
@@ -74,7 +74,7 @@ private:
     bool fullScreenKey(const QKeyEvent& key);
 
     QWidget& window_;
-    GameSettings settings_;
+    GameSettings& settings_;
     QSize normal_;        // the plain window's size as last seen
     QTimer settling_;     // a resize settles once this runs out
     std::function<bool()> escapeTaken_;

@@ -10,10 +10,9 @@
 
 namespace moko {
 
-void chooseXSharedMemory()
+void chooseXSharedMemory(const GameSettings& kept)
 {
     if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) return;
-    const GameSettings kept;
     const auto size = kept.windowSize();
     // The kept size counts Qt's device-independent pixels, the zoom device
     // pixels; before Qt starts, only the scale the environment sets is known.

@@ -4,6 +4,8 @@
 
 namespace moko {
 
+class GameSettings;
+
 // How the frames reach an X server, chosen before the application connects
 // to it (Qt reads QT_XCB_NO_MITSHM once, when it connects). At zoom 1 the
 // game's repaints are small (the indicator, the time label): sent within the
@@ -13,6 +15,6 @@ namespace moko {
 // larger, and sending them through the socket costs more than the waits. The
 // kept window size tells which it will be; on the first start (no size kept)
 // the small repaints win. A player's own setting stands.
-void chooseXSharedMemory();
+void chooseXSharedMemory(const GameSettings& kept);
 
 }  // namespace moko

@@ -78,15 +78,15 @@ runs out win the game.</translation>
 <context>
     <name>Controllers</name>
     <message>
-        <source>moko-peririn: no game controllers, the keyboard plays (%1)</source>
-        <translation>moko-peririn: no game controllers, the keyboard plays (%1)</translation>
+        <source>no game controllers, the keyboard plays (%1)</source>
+        <translation>no game controllers, the keyboard plays (%1)</translation>
     </message>
 </context>
 <context>
     <name>Fonts</name>
     <message>
-        <source>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
-        <translation>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</translation>
+        <source>no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
+        <translation>no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</translation>
     </message>
 </context>
 <context>
@@ -125,10 +125,6 @@ Free software under the MIT licence.</translation>
 <context>
     <name>GameSound</name>
     <message>
-        <source>%1: no sound, the game plays on in silence (%2)</source>
-        <translation>%1: no sound, the game plays on in silence (%2)</translation>
-    </message>
-    <message>
         <source>音</source>
         <translation>Sound</translation>
     </message>
@@ -139,6 +135,10 @@ Free software under the MIT licence.</translation>
     <message>
         <source>音量 %1 %</source>
         <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>no sound, the game plays on in silence (%1)</source>
+        <translation>no sound, the game plays on in silence (%1)</translation>
     </message>
 </context>
 <context>
@@ -364,6 +364,10 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <source>%1 はゲームのキーです (ヘルプ、メニュー、全画面、一時停止)。</source>
         <translation>%1 is one of the game&apos;s own keys (help, menu, full screen, pause).</translation>
     </message>
+    <message>
+        <source>Esc キーは選べません。ゲームのページを閉じるキーです。</source>
+        <translation>Esc cannot be chosen: it closes the game&apos;s pages.</translation>
+    </message>
 </context>
 <context>
     <name>Label</name>
@@ -422,22 +426,6 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <translation>Place %1!</translation>
     </message>
     <message>
-        <source>%1 の records.txt が読めません (%2)。そのままにしてあります。</source>
-        <translation>records.txt in %1 cannot be read (%2); it is left as it is.</translation>
-    </message>
-    <message>
-        <source>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</source>
-        <translation>Lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is.</translation>
-    </message>
-    <message>
-        <source>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</source>
-        <translation>This game&apos;s result could not be kept in records.txt in %1 (%2).</translation>
-    </message>
-    <message>
-        <source>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</source>
-        <translation>This game&apos;s result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set).</translation>
-    </message>
-    <message>
         <source>記録</source>
         <translation>Records</translation>
     </message>
@@ -482,8 +470,24 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <translation>Reaction %1 ms</translation>
     </message>
     <message>
-        <source>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</source>
-        <translation>records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is.</translation>
+        <source>records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is</source>
+        <translation>records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is</translation>
+    </message>
+    <message>
+        <source>records.txt in %1 cannot be read (%2); it is left as it is</source>
+        <translation>records.txt in %1 cannot be read (%2); it is left as it is</translation>
+    </message>
+    <message>
+        <source>lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is</source>
+        <translation>lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is</translation>
+    </message>
+    <message>
+        <source>this game&apos;s result could not be kept in records.txt in %1 (%2)</source>
+        <translation>this game&apos;s result could not be kept in records.txt in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this game&apos;s result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set)</source>
+        <translation>this game&apos;s result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set)</translation>
     </message>
 </context>
 <context>
@@ -505,28 +509,8 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <translation>a key&apos;s name or none</translation>
     </message>
     <message>
-        <source>moko-peririn: settings, line %1: %2 is not name=value; the game leaves it aside</source>
-        <translation>moko-peririn: settings, line %1: %2 is not name=value; the game leaves it aside</translation>
-    </message>
-    <message>
-        <source>moko-peririn: settings, line %1: the game has no setting %2; it leaves it aside</source>
-        <translation>moko-peririn: settings, line %1: the game has no setting %2; it leaves it aside</translation>
-    </message>
-    <message>
         <source>a size as @Size(WIDTH HEIGHT)</source>
         <translation>a size as @Size(WIDTH HEIGHT)</translation>
-    </message>
-    <message>
-        <source>moko-peririn: settings, line %1: %2 is %3, not %4; the game leaves it aside</source>
-        <translation>moko-peririn: settings, line %1: %2 is %3, not %4; the game leaves it aside</translation>
-    </message>
-    <message>
-        <source>moko-peririn: the settings file %1 is damaged (%2); it is set aside whole as %3 and the game starts with its defaults</source>
-        <translation>moko-peririn: the settings file %1 is damaged (%2); it is set aside whole as %3 and the game starts with its defaults</translation>
-    </message>
-    <message>
-        <source>moko-peririn: the settings file %1 is damaged (%2) and stays as it is; the game starts with its defaults and keeps its settings for this run only</source>
-        <translation>moko-peririn: the settings file %1 is damaged (%2) and stays as it is; the game starts with its defaults and keeps its settings for this run only</translation>
     </message>
     <message>
         <source>it is not text</source>
@@ -537,32 +521,72 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <translation>it is over 64 KiB</translation>
     </message>
     <message>
-        <source>moko-peririn: no folder for the settings (HOME and XDG_CONFIG_HOME are unset or not absolute paths); the game keeps them for this run only</source>
-        <translation>moko-peririn: no folder for the settings (HOME and XDG_CONFIG_HOME are unset or not absolute paths); the game keeps them for this run only</translation>
-    </message>
-    <message>
-        <source>moko-peririn: the settings file %1 is a symbolic link; the game reads it but never writes through it, and keeps changes for this run only</source>
-        <translation>moko-peririn: the settings file %1 is a symbolic link; the game reads it but never writes through it, and keeps changes for this run only</translation>
-    </message>
-    <message>
-        <source>moko-peririn: the settings file %1 is not a regular file; the game leaves it alone and keeps its settings for this run only</source>
-        <translation>moko-peririn: the settings file %1 is not a regular file; the game leaves it alone and keeps its settings for this run only</translation>
-    </message>
-    <message>
-        <source>moko-peririn: cannot read the settings file %1 (%2); the game starts with its defaults and keeps its settings for this run only</source>
-        <translation>moko-peririn: cannot read the settings file %1 (%2); the game starts with its defaults and keeps its settings for this run only</translation>
-    </message>
-    <message>
-        <source>moko-peririn: settings: %1 more lines left aside</source>
-        <translation>moko-peririn: settings: %1 more lines left aside</translation>
-    </message>
-    <message>
-        <source>moko-peririn: cannot save the settings in %1 (%2); the game keeps them for this run only</source>
-        <translation>moko-peririn: cannot save the settings in %1 (%2); the game keeps them for this run only</translation>
-    </message>
-    <message>
         <source>another copy of the game holds its folder</source>
         <translation>another copy of the game holds its folder</translation>
+    </message>
+    <message>
+        <source>settings, line %1: %2 is not name=value; the game leaves it aside</source>
+        <translation>settings, line %1: %2 is not name=value; the game leaves it aside</translation>
+    </message>
+    <message>
+        <source>settings, line %1: the game has no setting %2; it leaves it aside</source>
+        <translation>settings, line %1: the game has no setting %2; it leaves it aside</translation>
+    </message>
+    <message>
+        <source>settings, line %1: %2 is %3, not %4; the game leaves it aside</source>
+        <translation>settings, line %1: %2 is %3, not %4; the game leaves it aside</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it is set aside whole as %3 and the game starts with its defaults</source>
+        <translation>the settings file %1 is damaged (%2); it is set aside whole as %3 and the game starts with its defaults</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2) and stays as it is; the game starts with its defaults and keeps its settings for this run only</source>
+        <translation>the settings file %1 is damaged (%2) and stays as it is; the game starts with its defaults and keeps its settings for this run only</translation>
+    </message>
+    <message>
+        <source>no folder for the settings (HOME and XDG_CONFIG_HOME are unset or not absolute paths); the game keeps them for this run only</source>
+        <translation>no folder for the settings (HOME and XDG_CONFIG_HOME are unset or not absolute paths); the game keeps them for this run only</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is a symbolic link; the game reads it but never writes through it, and keeps changes for this run only</source>
+        <translation>the settings file %1 is a symbolic link; the game reads it but never writes through it, and keeps changes for this run only</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a regular file; the game leaves it alone and keeps its settings for this run only</source>
+        <translation>the settings file %1 is not a regular file; the game leaves it alone and keeps its settings for this run only</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1 (%2); the game starts with its defaults and keeps its settings for this run only</source>
+        <translation>cannot read the settings file %1 (%2); the game starts with its defaults and keeps its settings for this run only</translation>
+    </message>
+    <message>
+        <source>settings: %1 more lines left aside</source>
+        <translation>settings: %1 more lines left aside</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the game keeps them for this run only</source>
+        <translation>cannot save the settings in %1 (%2); the game keeps them for this run only</translation>
+    </message>
+    <message>
+        <source>a modifier, or a key with Ctrl, Alt or Super</source>
+        <translation>a modifier, or a key with Ctrl, Alt or Super</translation>
+    </message>
+    <message>
+        <source>a media or system key, which never reaches the game</source>
+        <translation>a media or system key, which never reaches the game</translation>
+    </message>
+    <message>
+        <source>Escape, which leaves the Keys window and the help page</source>
+        <translation>Escape, which leaves the Keys window and the help page</translation>
+    </message>
+    <message>
+        <source>another direction&apos;s arrow or key</source>
+        <translation>another direction&apos;s arrow or key</translation>
+    </message>
+    <message>
+        <source>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</source>
+        <translation>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</translation>
     </message>
 </context>
 <context>
@@ -584,14 +608,6 @@ Click a direction&apos;s button, then press the key to use.</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <source>moko-peririn: cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</source>
-        <translation>moko-peririn: cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</translation>
-    </message>
-    <message>
-        <source>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</source>
-        <translation>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</translation>
-    </message>
-    <message>
         <source>a number from 0.1 to 16</source>
         <translation>a number from 0.1 to 16</translation>
     </message>
@@ -604,12 +620,20 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <translation>a whole number from 10 to 1536</translation>
     </message>
     <message>
-        <source>moko-peririn: the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</source>
-        <translation>moko-peririn: the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</translation>
+        <source>%1 is %2, not %3; the game leaves it aside and starts at scale 1</source>
+        <translation>%1 is %2, not %3; the game leaves it aside and starts at scale 1</translation>
     </message>
     <message>
-        <source>moko-peririn: %1 is %2, not %3; the game leaves it aside and starts at scale 1</source>
-        <translation>moko-peririn: %1 is %2, not %3; the game leaves it aside and starts at scale 1</translation>
+        <source>the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</source>
+        <translation>the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</translation>
+    </message>
+    <message>
+        <source>cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</source>
+        <translation>cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</translation>
+    </message>
+    <message>
+        <source>cannot open the game window: the window system could not be started. Qt says:</source>
+        <translation>cannot open the game window: the window system could not be started. Qt says:</translation>
     </message>
 </context>
 <context>

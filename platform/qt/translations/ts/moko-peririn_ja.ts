@@ -77,15 +77,15 @@ runs out win the game.</source>
 <context>
     <name>Controllers</name>
     <message>
-        <source>moko-peririn: no game controllers, the keyboard plays (%1)</source>
-        <translation>moko-peririn: ゲームコントローラーは使えません。キーボードで遊べます（%1）</translation>
+        <source>no game controllers, the keyboard plays (%1)</source>
+        <translation>ゲームコントローラーは使えません。キーボードで遊べます（%1）</translation>
     </message>
 </context>
 <context>
     <name>Fonts</name>
     <message>
-        <source>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
-        <translation>moko-peririn: ゲームの日本語を描けるフォントがインストールされていないため、文字が四角で表示されます。読むにはパッケージ fonts-ipafont-gothic をインストールしてください</translation>
+        <source>no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
+        <translation>ゲームの日本語を描けるフォントがインストールされていないため、文字が四角で表示されます。読むにはパッケージ fonts-ipafont-gothic をインストールしてください</translation>
     </message>
 </context>
 <context>
@@ -124,10 +124,6 @@ MIT ライセンスの自由なソフトウェアです。</translation>
 <context>
     <name>GameSound</name>
     <message>
-        <source>%1: no sound, the game plays on in silence (%2)</source>
-        <translation>%1: 音を出せません。ゲームは音なしで続きます（%2）</translation>
-    </message>
-    <message>
         <source>音</source>
         <translation>音</translation>
     </message>
@@ -138,6 +134,10 @@ MIT ライセンスの自由なソフトウェアです。</translation>
     <message>
         <source>音量 %1 %</source>
         <translation>音量 %1 %</translation>
+    </message>
+    <message>
+        <source>no sound, the game plays on in silence (%1)</source>
+        <translation>音を出せません。ゲームは音なしで続きます（%1）</translation>
     </message>
 </context>
 <context>
@@ -363,6 +363,10 @@ MIT ライセンスの自由なソフトウェアです。</translation>
         <source>%1 はゲームのキーです (ヘルプ、メニュー、全画面、一時停止)。</source>
         <translation>%1 はゲームのキーです (ヘルプ、メニュー、全画面、一時停止)。</translation>
     </message>
+    <message>
+        <source>Esc キーは選べません。ゲームのページを閉じるキーです。</source>
+        <translation>Esc キーは選べません。ゲームのページを閉じるキーです。</translation>
+    </message>
 </context>
 <context>
     <name>Label</name>
@@ -421,19 +425,23 @@ MIT ライセンスの自由なソフトウェアです。</translation>
         <translation>%1位！</translation>
     </message>
     <message>
-        <source>%1 の records.txt が読めません (%2)。そのままにしてあります。</source>
+        <source>記録</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>records.txt in %1 cannot be read (%2); it is left as it is</source>
         <translation>%1 の records.txt が読めません (%2)。そのままにしてあります。</translation>
     </message>
     <message>
-        <source>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</source>
+        <source>lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is</source>
         <translation>%1 の records.txt の読めない行は飛ばしました (%2 行)。ファイルはそのままです。</translation>
     </message>
     <message>
-        <source>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</source>
+        <source>this game&apos;s result could not be kept in records.txt in %1 (%2)</source>
         <translation>このゲームの記録を %1 の records.txt に残せませんでした (%2)。</translation>
     </message>
     <message>
-        <source>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</source>
+        <source>this game&apos;s result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set)</source>
         <translation>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</translation>
     </message>
     <message>
@@ -481,7 +489,7 @@ MIT ライセンスの自由なソフトウェアです。</translation>
         <translation>反応 %1 ms</translation>
     </message>
     <message>
-        <source>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</source>
+        <source>records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is</source>
         <translation>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</translation>
     </message>
 </context>
@@ -504,28 +512,8 @@ MIT ライセンスの自由なソフトウェアです。</translation>
         <translation>キーの名前か none</translation>
     </message>
     <message>
-        <source>moko-peririn: settings, line %1: %2 is not name=value; the game leaves it aside</source>
-        <translation>moko-peririn: 設定の %1 行目: %2 は 名前=値 の形ではありません。この行は使いません</translation>
-    </message>
-    <message>
-        <source>moko-peririn: settings, line %1: the game has no setting %2; it leaves it aside</source>
-        <translation>moko-peririn: 設定の %1 行目: %2 という設定はありません。この行は使いません</translation>
-    </message>
-    <message>
         <source>a size as @Size(WIDTH HEIGHT)</source>
         <translation>@Size(幅 高さ) の形の大きさ</translation>
-    </message>
-    <message>
-        <source>moko-peririn: settings, line %1: %2 is %3, not %4; the game leaves it aside</source>
-        <translation>moko-peririn: 設定の %1 行目: %2 が %3 で、%4ではありません。この値は使いません</translation>
-    </message>
-    <message>
-        <source>moko-peririn: the settings file %1 is damaged (%2); it is set aside whole as %3 and the game starts with its defaults</source>
-        <translation>moko-peririn: 設定ファイル %1 が壊れています（%2）。そのまま %3 という名前で残し、初期設定で始めます</translation>
-    </message>
-    <message>
-        <source>moko-peririn: the settings file %1 is damaged (%2) and stays as it is; the game starts with its defaults and keeps its settings for this run only</source>
-        <translation>moko-peririn: 設定ファイル %1 が壊れています（%2）。ファイルには手を触れず、初期設定で始め、変更は今回だけ使います</translation>
     </message>
     <message>
         <source>it is not text</source>
@@ -536,32 +524,72 @@ MIT ライセンスの自由なソフトウェアです。</translation>
         <translation>64 KiB を超えています</translation>
     </message>
     <message>
-        <source>moko-peririn: no folder for the settings (HOME and XDG_CONFIG_HOME are unset or not absolute paths); the game keeps them for this run only</source>
-        <translation>moko-peririn: 設定を置くフォルダーがありません（HOME と XDG_CONFIG_HOME が未設定か絶対パスではありません）。設定は今回だけ使います</translation>
-    </message>
-    <message>
-        <source>moko-peririn: the settings file %1 is a symbolic link; the game reads it but never writes through it, and keeps changes for this run only</source>
-        <translation>moko-peririn: 設定ファイル %1 はシンボリックリンクです。読み込みますが書き込みはせず、変更は今回だけ使います</translation>
-    </message>
-    <message>
-        <source>moko-peririn: the settings file %1 is not a regular file; the game leaves it alone and keeps its settings for this run only</source>
-        <translation>moko-peririn: 設定ファイル %1 は通常のファイルではありません。手を触れず、設定は今回だけ使います</translation>
-    </message>
-    <message>
-        <source>moko-peririn: cannot read the settings file %1 (%2); the game starts with its defaults and keeps its settings for this run only</source>
-        <translation>moko-peririn: 設定ファイル %1 を読めません（%2）。初期設定で始め、設定は今回だけ使います</translation>
-    </message>
-    <message>
-        <source>moko-peririn: settings: %1 more lines left aside</source>
-        <translation>moko-peririn: 設定: ほかに %1 行を使いませんでした</translation>
-    </message>
-    <message>
-        <source>moko-peririn: cannot save the settings in %1 (%2); the game keeps them for this run only</source>
-        <translation>moko-peririn: 設定を %1 に保存できません（%2）。設定は今回だけ使います</translation>
-    </message>
-    <message>
         <source>another copy of the game holds its folder</source>
         <translation>別に起動しているゲームがフォルダーを使っています</translation>
+    </message>
+    <message>
+        <source>settings, line %1: %2 is not name=value; the game leaves it aside</source>
+        <translation>設定の %1 行目: %2 は 名前=値 の形ではありません。この行は使いません</translation>
+    </message>
+    <message>
+        <source>settings, line %1: the game has no setting %2; it leaves it aside</source>
+        <translation>設定の %1 行目: %2 という設定はありません。この行は使いません</translation>
+    </message>
+    <message>
+        <source>settings, line %1: %2 is %3, not %4; the game leaves it aside</source>
+        <translation>設定の %1 行目: %2 が %3 で、%4ではありません。この値は使いません</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it is set aside whole as %3 and the game starts with its defaults</source>
+        <translation>設定ファイル %1 が壊れています（%2）。そのまま %3 という名前で残し、初期設定で始めます</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2) and stays as it is; the game starts with its defaults and keeps its settings for this run only</source>
+        <translation>設定ファイル %1 が壊れています（%2）。ファイルには手を触れず、初期設定で始め、変更は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>no folder for the settings (HOME and XDG_CONFIG_HOME are unset or not absolute paths); the game keeps them for this run only</source>
+        <translation>設定を置くフォルダーがありません（HOME と XDG_CONFIG_HOME が未設定か絶対パスではありません）。設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is a symbolic link; the game reads it but never writes through it, and keeps changes for this run only</source>
+        <translation>設定ファイル %1 はシンボリックリンクです。読み込みますが書き込みはせず、変更は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a regular file; the game leaves it alone and keeps its settings for this run only</source>
+        <translation>設定ファイル %1 は通常のファイルではありません。手を触れず、設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1 (%2); the game starts with its defaults and keeps its settings for this run only</source>
+        <translation>設定ファイル %1 を読めません（%2）。初期設定で始め、設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>settings: %1 more lines left aside</source>
+        <translation>設定: ほかに %1 行を使いませんでした</translation>
+    </message>
+    <message>
+        <source>cannot save the settings in %1 (%2); the game keeps them for this run only</source>
+        <translation>設定を %1 に保存できません（%2）。設定は今回だけ使います</translation>
+    </message>
+    <message>
+        <source>a modifier, or a key with Ctrl, Alt or Super</source>
+        <translation>修飾キーか、Ctrl、Alt、Super を押しながらのキー</translation>
+    </message>
+    <message>
+        <source>a media or system key, which never reaches the game</source>
+        <translation>ゲームに届かないメディアキーやシステムキー</translation>
+    </message>
+    <message>
+        <source>Escape, which leaves the Keys window and the help page</source>
+        <translation>キーの設定画面やヘルプのページを閉じる Esc キー</translation>
+    </message>
+    <message>
+        <source>another direction&apos;s arrow or key</source>
+        <translation>ほかの向きの矢印キーかキー</translation>
+    </message>
+    <message>
+        <source>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</source>
+        <translation>設定の %1 行目: %2 の %3 はキーの設定画面でも選べないキー（%4）です。この値は使いません</translation>
     </message>
 </context>
 <context>
@@ -583,14 +611,6 @@ MIT ライセンスの自由なソフトウェアです。</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <source>moko-peririn: cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</source>
-        <translation>moko-peririn: ゲームのウィンドウを開けません: ディスプレイに接続できません（デスクトップで起動するか、DISPLAY を設定してください）</translation>
-    </message>
-    <message>
-        <source>moko-peririn: cannot open the game window: the window system could not be started. Qt says:</source>
-        <translation>moko-peririn: ゲームのウィンドウを開けません: ウィンドウシステムを開始できませんでした。Qt のメッセージ:</translation>
-    </message>
-    <message>
         <source>a number from 0.1 to 16</source>
         <translation>0.1 から 16 までの数</translation>
     </message>
@@ -603,12 +623,20 @@ MIT ライセンスの自由なソフトウェアです。</translation>
         <translation>10 から 1536 までの整数</translation>
     </message>
     <message>
-        <source>moko-peririn: the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</source>
-        <translation>moko-peririn: 画面の色数が %1 ビットしかありません。このゲームには 15 ビット（数千色）以上が必要です</translation>
+        <source>%1 is %2, not %3; the game leaves it aside and starts at scale 1</source>
+        <translation>%1 が %2 で、%3ではありません。この設定は使わず、倍率 1 で始めます</translation>
     </message>
     <message>
-        <source>moko-peririn: %1 is %2, not %3; the game leaves it aside and starts at scale 1</source>
-        <translation>moko-peririn: %1 が %2 で、%3ではありません。この設定は使わず、倍率 1 で始めます</translation>
+        <source>the display has only %1-bit colour; the game needs at least 15-bit colour (thousands of colours)</source>
+        <translation>画面の色数が %1 ビットしかありません。このゲームには 15 ビット（数千色）以上が必要です</translation>
+    </message>
+    <message>
+        <source>cannot open the game window: no display could be reached (run it on a desktop, or set DISPLAY)</source>
+        <translation>ゲームのウィンドウを開けません: ディスプレイに接続できません（デスクトップで起動するか、DISPLAY を設定してください）</translation>
+    </message>
+    <message>
+        <source>cannot open the game window: the window system could not be started. Qt says:</source>
+        <translation>ゲームのウィンドウを開けません: ウィンドウシステムを開始できませんでした。Qt のメッセージ:</translation>
     </message>
 </context>
 <context>

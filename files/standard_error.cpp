@@ -12,6 +12,7 @@ namespace moko::files {
 namespace {
 
 constexpr int shownCharacters = 40;
+constexpr int shownReason = 200;
 
 // The length of the UTF-8 character at the start of `text` and its code
 // point, or 0 when the bytes there are no character.
@@ -68,20 +69,18 @@ void escape(std::string& out, char32_t point)
     out += buffer;
 }
 
-}  // namespace
-
-std::string quoted(std::string_view outside)
+// Up to `most` characters of outside text, escaped; what is left of it stays in `outside`.
+void shownPart(std::string& out, std::string_view& outside, int most, bool quoting)
 {
-    std::string out = "'";
     int shown = 0;
-    while (!outside.empty() && shown < shownCharacters) {
+    while (!outside.empty() && shown < most) {
         char32_t point = 0;
         const std::size_t length = character(outside, point);
         if (length == 0) {
             escape(out, static_cast<unsigned char>(outside.front()));  // a byte that is no character
             outside.remove_prefix(1);
         } else {
-            if (point == '\\' || point == '\'') {
+            if (quoting && (point == '\\' || point == '\'')) {
                 out += '\\';
                 out += static_cast<char>(point);
             } else if (printable(point)) {
@@ -93,14 +92,10 @@ std::string quoted(std::string_view outside)
         }
         ++shown;
     }
-    out += '\'';
-    if (!outside.empty()) out += "...";
-    return out;
 }
 
-void sayOnStandardError(std::string_view line)
+void putLine(std::string whole)
 {
-    std::string whole(line);
     whole += '\n';
     // Whatever the C library holds for standard error goes first.
     std::fflush(stderr);
@@ -109,5 +104,37 @@ void sayOnStandardError(std::string_view line)
         put = write(STDERR_FILENO, whole.data(), whole.size());
     } while (put < 0 && errno == EINTR);
 }
+
+}  // namespace
+
+std::string quoted(std::string_view outside)
+{
+    std::string out = "'";
+    shownPart(out, outside, shownCharacters, true);
+    out += '\'';
+    if (!outside.empty()) out += "...";
+    return out;
+}
+
+std::string quotedReason(std::string_view message)
+{
+    const auto colon = message.find(": ");
+    if (colon == std::string_view::npos || colon == 0) return quoted(message);
+    std::string out = quoted(message.substr(0, colon)) + ": ";
+    std::string_view reason = message.substr(colon + 2);
+    shownPart(out, reason, shownReason, false);
+    if (!reason.empty()) out += "...";
+    return out;
+}
+
+void sayOnStandardError(std::string_view line)
+{
+    std::string whole(programName);
+    whole += ": ";
+    whole += line;
+    putLine(std::move(whole));
+}
+
+void passOnToStandardError(std::string_view line) { putLine(std::string(line)); }
 
 }  // namespace moko::files

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/settings/setting_table.h"
+#include "settings/setting_table.h"
 
-#include "platform/qt/keys/key_name.h"
+#include "game/number_text.h"
 
 #include <algorithm>
 
@@ -16,19 +16,6 @@ std::optional<Setting> settingNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<int> wholeNumber(std::string_view text)
-{
-    // Leading zeros aside, more than six digits is out of every range.
-    while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int number = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
 bool accepts(const SettingRule& rule, std::string_view value)
 {
     switch (rule.kind) {
@@ -38,7 +25,8 @@ bool accepts(const SettingRule& rule, std::string_view value)
     }
     case SettingRule::Kind::Word:
         return !value.empty() && std::find(rule.words.begin(), rule.words.end(), value) != rule.words.end();
-    case SettingRule::Kind::KeyName: return value == "none" || keyNamed(value).has_value();
+    // Which names are keys, and which keys the game takes, is the keys' rule (KeyRule).
+    case SettingRule::Kind::KeyName: return !value.empty() && value.size() <= 32;
     }
     return false;
 }

@@ -12,6 +12,8 @@ namespace moko {
 // Every setting the game keeps, by its name in the settings file.
 enum class Setting { Width, Height, State, Speed, ArrowSpeed, Sound, Volume, KeyLeft, KeyUp, KeyRight, KeyDown };
 inline constexpr std::size_t settingCount = 11;
+// The directions' keys, in the order of game/direction.h.
+inline constexpr std::array<Setting, 4> keySettings{Setting::KeyLeft, Setting::KeyUp, Setting::KeyRight, Setting::KeyDown};
 
 // What a setting may be, and what it is when the file says nothing (or
 // something the game does not offer).
@@ -19,7 +21,7 @@ struct SettingRule {
     enum class Kind {
         Number,   // a whole number from least to most, in steps of `step` from least
         Word,     // one of `words`
-        KeyName,  // a key's name as Qt writes it ("W", "Num+8"), or "none"
+        KeyName,  // a key's name as Qt writes it ("W", "Num+8"), or "none", as the KeyRule takes it
     };
     Setting setting;
     std::string_view name;
@@ -53,10 +55,9 @@ constexpr const SettingRule& rule(Setting setting) { return settingRules[static_
 
 std::optional<Setting> settingNamed(std::string_view name);
 
-// Whether the game takes `value` for the setting, as written in the file.
+// Whether the game takes `value` for the setting, as written in the file (a
+// key's name: whether it may be one; the KeyRule says whether it is).
 bool accepts(const SettingRule& rule, std::string_view value);
 
-// A whole number of digits only ("070" is 70): no sign, space or point.
-std::optional<int> wholeNumber(std::string_view text);
 
 }  // namespace moko

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/qt/settings/setting_table.h"
+#include "settings/key_rule.h"
+#include "settings/setting_table.h"
 
 #include <array>
 #include <optional>
@@ -21,15 +22,18 @@ namespace moko {
 class SettingsText {
 public:
     struct Problem {
-        enum class Kind { NotASetting, UnknownName, Refused };
+        enum class Kind { NotASetting, UnknownName, Refused, KeyRefused };
         Kind kind;
         int line;           // counted from 1
-        std::string name;   // as written (Refused: the setting's own name)
+        std::string name;   // as written (Refused, KeyRefused: the setting's own name)
         std::string value;  // as written
+        KeyRefusal refusal = KeyRefusal::NotAKey;  // KeyRefused: why
     };
 
-    // None when the bytes are no text: a NUL byte, or bytes that are not UTF-8.
-    static std::optional<SettingsText> parse(std::string_view bytes);
+    // None when the bytes are no text: a NUL byte, or bytes that are not
+    // UTF-8. The directions' keys are judged by `keys`; without it any name
+    // is taken.
+    static std::optional<SettingsText> parse(std::string_view bytes, const KeyRule* keys = nullptr);
 
     // The value the file gives the setting, when the game takes it.
     const std::optional<std::string>& value(Setting setting) const;
@@ -45,10 +49,12 @@ private:
     };
     void take(int number, std::string_view name, std::string_view value, std::optional<Setting> setting);
     void takeOld(int number, std::string_view section, std::string_view name, std::string_view value);
+    void judgeKeys(const KeyRule& keys);
 
     std::vector<Line> lines_;
     bool old_ = false;  // written by version 1.0
     std::array<std::optional<std::string>, settingCount> values_;
+    std::array<int, settingCount> lineOf_{};  // the line that gave each value
     std::vector<Problem> problems_;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/settings/settings_text.h"
+#include "settings/settings_text.h"
+
+#include <algorithm>
 
 namespace moko {
 
@@ -51,7 +53,7 @@ bool oldSize(std::string_view value, std::string_view& width, std::string_view& 
 
 }  // namespace
 
-std::optional<SettingsText> SettingsText::parse(std::string_view bytes)
+std::optional<SettingsText> SettingsText::parse(std::string_view bytes, const KeyRule* keys)
 {
     if (!isUtf8(bytes)) return std::nullopt;
     SettingsText file;
@@ -85,7 +87,28 @@ std::optional<SettingsText> SettingsText::parse(std::string_view bytes)
             file.takeOld(number, section, name, value);
         }
     }
+    if (keys) file.judgeKeys(*keys);
     return file;
+}
+
+void SettingsText::judgeKeys(const KeyRule& keys)
+{
+    std::array<std::optional<std::string>, 4> names;
+    for (std::size_t i = 0; i < keySettings.size(); ++i) {
+        const auto& value = values_[static_cast<std::size_t>(keySettings[i])];
+        if (value && *value != "none") names[i] = *value;
+    }
+    const auto refused = keys.judge(names);
+    for (std::size_t i = 0; i < keySettings.size(); ++i) {
+        if (!refused[i]) continue;
+        const auto at = static_cast<std::size_t>(keySettings[i]);
+        const Problem::Kind kind = *refused[i] == KeyRefusal::NotAKey ? Problem::Kind::Refused : Problem::Kind::KeyRefused;
+        problems_.push_back({kind, lineOf_[at], std::string(rule(keySettings[i]).name), *values_[at], *refused[i]});
+        values_[at].reset();
+    }
+    // Said in the order of the file's lines.
+    std::stable_sort(problems_.begin(), problems_.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
 }
 
 void SettingsText::take(int number, std::string_view name, std::string_view value, std::optional<Setting> setting)
@@ -97,6 +120,7 @@ void SettingsText::take(int number, std::string_view name, std::string_view valu
     auto& kept = values_[static_cast<std::size_t>(*setting)];
     if (accepts(rule(*setting), value)) {
         kept = std::string(value);
+        lineOf_[static_cast<std::size_t>(*setting)] = number;
     } else {
         kept.reset();  // the last line for a setting is the one that counts
         problems_.push_back({Problem::Kind::Refused, number, std::string(rule(*setting).name), std::string(value)});
