@@ -140,7 +140,8 @@ private slots:
         moko::Pause pause;
         GameClock clock(pause);
         moko::ContextMenu menu(window, pause);
-        const GameSpeed speed(window, clock, menu, std::nullopt, thisRun ? std::optional(thisRun) : std::nullopt);
+        GameSettings settings;
+        const GameSpeed speed(window, clock, menu, settings, std::nullopt, thisRun ? std::optional(thisRun) : std::nullopt);
         QCOMPARE(speed.arrowPercent(), percent);
         QCOMPARE(window.windowTitle(), withHint(title));
         QCOMPARE(read(), kept.isEmpty() ? QString() : kept + '\n');
@@ -155,7 +156,8 @@ private slots:
         moko::Pause pause;
         GameClock clock(pause);
         moko::ContextMenu menu(window, pause);
-        GameSpeed speed(window, clock, menu, 50, 20);
+        GameSettings settings;
+        GameSpeed speed(window, clock, menu, settings, 50, 20);
         clock.setPeriod(1);
         QCOMPARE(clock.timer().interval(), 100);
         const moko::GameEvent ends[] = {ev::AnswerJudged{moko::Judgement::Right}, ev::AnswerJudged{moko::Judgement::Wrong},
