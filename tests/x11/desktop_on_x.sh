@@ -20,44 +20,43 @@ source "$(dirname "$0")/x_game.sh"
 screen_w=$(xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[1]}')
 screen_h=$(xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[2]}')
 
-# The window with its frame lies on the screen.
-on_screen() { # on_screen WHAT
-    local info x y w h
-    info=$(xwininfo -id "$wid" -frame)
-    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    w=$(awk '/Width:/ {print $NF}' <<<"$info")
-    h=$(awk '/Height:/ {print $NF}' <<<"$info")
+# The window with its frame, as "W H".
+framed() {
+    local w h fl fr ft fb
+    read -r w h <<<"$(inside)"
     read -r fl fr ft fb < <(xprop -id "$wid" _NET_FRAME_EXTENTS | awk -F' = ' '{gsub(",", ""); print $2}')
-    [ $((w + fl + fr)) -le "$screen_w" ] && [ $((h + ft + fb)) -le "$screen_h" ] ||
-        fail "$1: the window with its frame is $((w + fl + fr)) x $((h + ft + fb)), past the $screen_w x $screen_h screen"
-    echo "$1: $w x $h inside, on the $screen_w x $screen_h screen"
+    echo "$((w + fl + fr)) $((h + ft + fb))"
+}
+fits() { local w h; read -r w h <<<"$(framed)"; [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ]; }
+# The window with its frame lies on the screen, or comes back onto it once
+# the drag or the resize settles.
+on_screen() { # on_screen WHAT
+    wait_for 60 fits || fail "$1: the window with its frame is $(framed), past the $screen_w x $screen_h screen"
+    echo "$1: $(inside) inside, on the $screen_w x $screen_h screen"
 }
 inside() { xwininfo -id "$wid" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w " " h}'; }
-largest_hint() { xprop -id "$wid" WM_NORMAL_HINTS | awk '/maximum size/ {print $5 " " $7}'; }
 
 launch
 [ "$zoom" -eq "$first" ] || fail "the first start is at ${zoom}x, not ${first}x"
 echo "first start: ${zoom}x"
-# The menu offers the zooms up to the largest plain window, the one in the hints.
-[ "$(largest_hint)" = "$((261 * largest)) $((275 * largest))" ] ||
-    fail "the largest size is $(largest_hint), not ${largest}x"
+# Asked by another program for the whole screen, the plain window comes to
+# the largest zoom that fits with its frame, the menu's largest.
+xdotool windowsize "$wid" "$screen_w" "$screen_h" 2>/dev/null
+wait_for 60 eval '[ "$(inside)" = "$((261 * largest)) $((275 * largest))" ]' ||
+    fail "asked for the whole screen, the window is $(inside), not ${largest}x"
 echo "largest: ${largest}x"
 [ -n "$full" ] || { kill "$pid"; wait "$pid" 2>/dev/null; pid=; exit 0; }
 
 # Asked by another program for a size past the screen.
 xdotool windowsize --sync "$wid" $((screen_w - 20)) $((screen_h - 30)) 2>/dev/null
-sleep 1
 on_screen "windowsize past the screen"
 # A drag of the frame (Alt and the right button, openbox's own) far past the corner.
 read -r w h <<<"$(inside)"
 xdotool mousemove --sync $((left + w / 2)) $((top + h / 2)) keydown alt mousedown 3
 for step in 1 2 3 4 5 6; do
     xdotool mousemove --sync $((left + w / 2 + step * screen_w / 4)) $((top + h / 2 + step * screen_h / 4))
-    sleep 0.1
 done
 xdotool mouseup 3 keyup alt
-sleep 1
 on_screen "a drag past the corner"
 
 # F11 into full screen and out; Escape out.
@@ -80,7 +79,6 @@ echo "F11 and Escape: full screen and back to $before_w x $before_h"
 kill "$pid"; wait "$pid" 2>/dev/null; pid=
 printf 'width=%d\nheight=%d\nstate=normal\n' $((261 * 9)) $((275 * 9)) >"$settings"
 launch
-sleep 1
 on_screen "a kept 9x size"
 
 # The menu opened mid-game: the label and the indicator stand still, and

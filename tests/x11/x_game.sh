@@ -39,6 +39,16 @@ fail() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# The game's window: of its windows, the first as large as the scene (xfwm4
+# maps a small helper window of Qt's too).
+game_window() {
+    local found
+    for found in $(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+        xwininfo -id "$found" 2>/dev/null | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {exit !(w >= 261 && h >= 275)}' &&
+            { echo "$found"; return; }
+    done
+}
+
 # launch [ARG ...]: starts the game with the arguments and waits (generously: Xvfb on a busy machine can be
 # slow) until its window is mapped and drawn. Sets pid, wid, and left and top,
 # the window's place on the screen.
@@ -52,7 +62,7 @@ launch() {
         kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
         [ $(($(now_ms) - started)) -lt 30000 ] || fail "no game window within 30 s"
         sleep 0.1
-        wid=$(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null | head -n 1)
+        wid=$(game_window)
     done
     # Where the window's inside is on the screen (xdotool's own figure is off
     # by the window manager's frame).
