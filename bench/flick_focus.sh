@@ -17,8 +17,12 @@ export LANGUAGE= LC_ALL=C.UTF-8
 
 "$game" --no-sound &
 pid=$!
-window=$(xdotool search --sync --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
-sleep 1
+window=$(xdotool search --sync --onlyvisible --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
+# Until the window is drawn: the scene's sky in its top left corner.
+until [ "$(import -window "$window" -crop 1x1+2+2 +repage -depth 8 rgb:- 2>/dev/null | od -An -tx1 | tr -d ' ')" = 00ffff ]; do
+    kill -0 "$pid" 2>/dev/null || { echo "the game has ended" >&2; exit 1; }
+    sleep 0.05
+done
 xdotool windowactivate --sync "$window" key Return  # START holds the keyboard
 sleep 0.5
 said=$(cd "$folder" && "$flick" "$window" "$seconds" "$period")

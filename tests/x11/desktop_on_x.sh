@@ -31,7 +31,7 @@ fits() { local w h; read -r w h <<<"$(framed)"; [ "$w" -le "$screen_w" ] && [ "$
 # The window with its frame lies on the screen, or comes back onto it once
 # the drag or the resize settles.
 on_screen() { # on_screen WHAT
-    wait_for 60 fits || fail "$1: the window with its frame is $(framed), past the $screen_w x $screen_h screen"
+    wait_for "$patience" fits || fail "$1: the window with its frame is $(framed), past the $screen_w x $screen_h screen"
     echo "$1: $(inside) inside, on the $screen_w x $screen_h screen"
 }
 inside() { xwininfo -id "$wid" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w " " h}'; }
@@ -42,7 +42,7 @@ echo "first start: ${zoom}x"
 # Asked by another program for the whole screen, the plain window comes to
 # the largest zoom that fits with its frame, the menu's largest.
 xdotool windowsize "$wid" "$screen_w" "$screen_h" 2>/dev/null
-wait_for 60 eval '[ "$(inside)" = "$((261 * largest)) $((275 * largest))" ]' ||
+wait_for "$patience" eval '[ "$(inside)" = "$((261 * largest)) $((275 * largest))" ]' ||
     fail "asked for the whole screen, the window is $(inside), not ${largest}x"
 echo "largest: ${largest}x"
 [ -n "$full" ] || { kill "$pid"; wait "$pid" 2>/dev/null; pid=; exit 0; }
@@ -63,15 +63,15 @@ on_screen "a drag past the corner"
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
 read -r before_w before_h <<<"$(inside)"
 xdotool key F11
-wait_for 5 bash -c "[ \"\$(xwininfo -id $wid | awk '/Width:/ {print \$NF}')\" = $screen_w ]" ||
+wait_for "$patience" bash -c "[ \"\$(xwininfo -id $wid | awk '/Width:/ {print \$NF}')\" = $screen_w ]" ||
     fail "F11 did not put the window in full screen"
 xdotool key F11
-wait_for 5 bash -c "[ \"\$(xwininfo -id $wid | awk '/Width:/ {print \$NF}')\" = $before_w ]" ||
+wait_for "$patience" bash -c "[ \"\$(xwininfo -id $wid | awk '/Width:/ {print \$NF}')\" = $before_w ]" ||
     fail "F11 did not bring the window back from full screen"
 xdotool key F11
-wait_for 5 bash -c "[ \"\$(xwininfo -id $wid | awk '/Width:/ {print \$NF}')\" = $screen_w ]" || fail "F11 again"
+wait_for "$patience" bash -c "[ \"\$(xwininfo -id $wid | awk '/Width:/ {print \$NF}')\" = $screen_w ]" || fail "F11 again"
 xdotool key Escape
-wait_for 5 bash -c "[ \"\$(xwininfo -id $wid | awk '/Width:/ {print \$NF}')\" = $before_w ]" ||
+wait_for "$patience" bash -c "[ \"\$(xwininfo -id $wid | awk '/Width:/ {print \$NF}')\" = $before_w ]" ||
     fail "Escape did not leave full screen"
 echo "F11 and Escape: full screen and back to $before_w x $before_h"
 
@@ -86,27 +86,28 @@ on_screen "a kept 9x size"
 launch_zoom=$zoom
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
 click_start
-sleep 1.2
+wait_for "$patience" bare 200 240 57 25 || fail "START is still there after a click on it"
 label() { local x y w h; read -r x y w h <<<"$(at_zoom 184 112 73 25)"; import -window "$wid" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- 2>/dev/null | md5sum; }
 # One right answer first: the pig up a step, where a wrong key would slide it down.
-for _ in 1 2 3 4 5; do
-    answer=$(wait_for 10 arrow) || fail "no arrow within 10 s"
+for _ in $(seq 20); do
+    answer=$(wait_for "$patience" arrow) || fail "no arrow within $patience s"
     xdotool key "$answer"
-    wait_for 1 shows pig 104 190 && break
+    # Up a step, or the arrow gone without it (late on a slow machine).
+    wait_for "$patience" eval 'shows pig 104 190 || [ "$(arrow)" != "$answer" ]'
+    shows pig 104 190 && break
 done
-shows pig 104 190 || fail "five answers did not climb"
+shows pig 104 190 || fail "twenty answers did not climb"
 xdotool mousemove --sync $((left + origin_x + 30 * zoom)) $((top + origin_y + 30 * zoom)) click 3
-sleep 0.5
+wait_for "$patience" menu_open || fail "no menu on a right click"
 menu_shot=$(label)
 for key in Down Right Left Up Down; do xdotool key "$key"; sleep 0.3; done
 sleep 1.5
 [ "$(label)" = "$menu_shot" ] || fail "the time label ran on while the menu was open"
 xdotool key Escape
-sleep 0.2
+wait_for "$patience" eval '! menu_open' || fail "Escape did not close the menu"
 # Dimmed while paused; the pig is where the right answer left it.
 shows pig 104 190 || fail "an arrow pressed in the menu reached the rules"
-sleep 1.2
-[ "$(label)" != "$menu_shot" ] || fail "the time label did not run on once the menu closed"
+wait_for "$patience" eval '[ "$(label)" != "$menu_shot" ]' || fail "the time label did not run on once the menu closed"
 echo "menu mid-game at ${launch_zoom}x: the label stood still, the arrows stayed in the menu"
 kill "$pid"; wait "$pid" 2>/dev/null; pid=
 echo "PASS"

@@ -25,10 +25,10 @@ scene_look() {
 records_window() {
     local title=$1
     xdotool mousemove --sync $((left + origin_x + 60 * zoom)) $((top + origin_y + 200 * zoom)) click 3
-    sleep 0.5
+    wait_for "$patience" menu_open || fail "no menu on a right click"
     xdotool key Up Up Return
     shown=
-    wait_for 10 eval 'shown=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1); [ -n "$shown" ]' ||
+    wait_for "$patience" eval 'shown=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1); [ -n "$shown" ]' ||
         fail "no $title window from the menu's entry before the last"
     sleep 0.5
 }
@@ -50,16 +50,16 @@ play() {
     local empty
     empty=$(window_look "$shown" "$name-records-empty")
     xdotool key Escape
-    wait_for 5 eval '! xwininfo -id "$shown" >/dev/null 2>&1 || ! xwininfo -id "$shown" | grep -q IsViewable' ||
+    wait_for "$patience" eval '! xwininfo -id "$shown" >/dev/null 2>&1 || ! xwininfo -id "$shown" | grep -q IsViewable' ||
         fail "$name: Escape did not close the Records window"
 
     click_start
     wait_for_game_over
     echo "$name: GAME OVER after $(($(now_ms) - since)) ms"
     xdotool windowactivate --sync "$box" key Return
-    wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^GAME OVER\$' >/dev/null 2>&1" ||
+    wait_for "$patience" bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^GAME OVER\$' >/dev/null 2>&1" ||
         fail "$name: the GAME OVER box did not close"
-    wait_for 10 eval '! bare 182 34 76 72' || fail "$name: no record shown right of the treetop after the box"
+    wait_for "$patience" eval '! bare 182 34 76 72' || fail "$name: no record shown right of the treetop after the box"
     sleep 0.3
     xdotool mousemove 0 0
     sleep 0.3
