@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 #
 # A game in play while its window and another are made active in turn every
-# PERIOD ms for SECONDS (flick_focus, built with the X tests). Ends with status
+# PERIOD ms for SECONDS (flick_focus, built with the X tests), or away PERIOD
+# and back PRESENT ms when PERIOD_MS is PERIOD/PRESENT. Ends with status
 # 1 when the game ran a tick meanwhile: its time label changed while away or
 # between the first switch and the last, or it was never seen paused. With
 # OUT_FOLDER the label before and after is written there as PNGs, to look at.
-#   bash tools/x-session.sh bash bench/flick_focus.sh build/moko-peririn build/tests/x11/flick_focus [SECONDS] [PERIOD_MS] [OUT_FOLDER]
+#   bash tools/x-session.sh bash bench/flick_focus.sh build/moko-peririn build/tests/x11/flick_focus [SECONDS] [PERIOD_MS[/PRESENT_MS]] [OUT_FOLDER]
 set -eu
 game=$(realpath "$1") flick=$(realpath "$2") seconds=${3:-60} period=${4:-20} out=${5:-}
 folder=$(mktemp -d)
