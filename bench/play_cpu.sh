@@ -47,7 +47,7 @@ now() { date +%s.%N; }
 perf_from=$(now)
 perf_start "$pid"
 ids=$(thread_ids "$pid") names=$(thread_names "$pid")
-ticks=$(whole_ticks "$pid") ns=$(threads_ns "$pid")
+ticks=$(whole_ticks "$pid") ns=$(threads_ns "$pid") switches=$(threads_switches "$pid")
 start=$(now)
 end=$(echo "$start + $seconds" | bc)
 keys=(Left Up Right Down)
@@ -57,7 +57,7 @@ while [ "$(echo "$(now) < $end" | bc)" = 1 ]; do
     sleep 0.4
     [ "$(thread_ids "$pid")" = "$ids" ] || changed="$changed [$(thread_ids "$pid")]"
 done
-ns=$(( $(threads_ns "$pid") - ns ))
+ns=$(( $(threads_ns "$pid") - ns )) switches=$(( $(threads_switches "$pid") - switches ))
 ticks=$(( $(whole_ticks "$pid") - ticks ))
 elapsed=$(echo "$(now) - $start" | bc)
 ids_after=$(thread_ids "$pid")
@@ -80,6 +80,7 @@ if [ "$ns" -lt 0 ] || [ $((ns / 1000000)) -gt $(((ticks + 1) * 1000 / tick_hz)) 
     exit 1
 fi
 echo "play: $(share "$ns / 1000000" "$elapsed") % of a core" \
-     "($((ns / 1000000)) ms of CPU in ${elapsed%.*} s, $(wc -w <<<"$ids") threads: $(thread_names "$pid"))"
+     "($((ns / 1000000)) ms of CPU in ${elapsed%.*} s, $(wc -w <<<"$ids") threads: $(thread_names "$pid");" \
+     "$switches context switches)"
 wmctrl -i -c "$window"
 wait "$pid"

@@ -4,6 +4,7 @@
 #include "game/form1.h"
 
 #include "game/number_text.h"
+#include "game/rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +21,18 @@ constexpr double top = 50;             // above this line a climb is complete
 constexpr double slideEnd = 199;       // the slide back stops at the first step past this
 constexpr double slideStep = 0.01;
 constexpr double stepHeight = 10;      // pixels per key press, up or down
-constexpr double timePerClimb = 51;
-constexpr double timePerTick = 0.05;
+constexpr double timePerClimb = rules::secondsPerClimb;
+constexpr double timePerTick = rules::secondsPerTick;
 constexpr double waitingTicks = 25;    // the arrow comes up in this tick of an attempt
 constexpr double firstLimit = 10;
-constexpr double lastScore = 9;        // one more climb wins the game
+constexpr double lastScore = rules::winningScore - 1;  // one more climb wins the game
 constexpr int leftKeyCode = 37;        // Left, Up, Right, Down follow it in that order
 
 std::string scoreText(double score) { return "SCORE" + numberText(static_cast<long long>(score)); }
+
+// The count is a whole number of ticks, below the arrow's tick while the
+// circle pulses: its place in the pulse is whole-number arithmetic.
+int inPulse(double count) { return static_cast<int>(count) % 10; }
 
 }  // namespace
 
@@ -58,10 +63,11 @@ void Form1::Form_Load()
     score = 0;
     remain = timePerClimb;
     buta[0].takePicture(buta[2]);
-    houkou.takePicture(maru[0]);
+    showCircle(true, false);
     Picture1.hide();
     start.show();
     aso.show();
+    surface_.happened(event::TitleShown{});
 }
 
 // The game begins from whatever the last reset (and any keys since) left.
@@ -70,25 +76,31 @@ void Form1::START_Click()
     Timer1.setPeriod(shortestPeriod);
     start.hide();
     aso.hide();
+    ticksSinceStart_ = 0;
+    unanswered_ = false;
+    surface_.happened(event::GameStarted{});
 }
 
 void Form1::Timer1_Timer()
 {
-    window_.setTextPosition(180, 0);
-    window_.print(scoreText(score));
+    ++ticksSinceStart_;
+    writeScore();
     buta[0].move(pigLeft, ypos);
 
+    const double secondsBefore = std::floor(remain);
     remain -= timePerTick;
-    Label1.setCaption("残り" + numberText(static_cast<long long>(std::floor(remain))));
+    const double secondsLeft = std::floor(remain);
+    Label1.setCaption("残り" + numberText(static_cast<long long>(secondsLeft)));
+    if (secondsLeft < secondsBefore) surface_.happened(event::SecondPassed{static_cast<int>(secondsLeft)});
     if (remain < 1) {
         buta[0].takePicture(buta[1]);
-        endGame("GAME OVER");
+        endGame("GAME OVER", false);
         // The rest of this tick runs on the title state.
     }
 
     // Waiting: the indicator pulses, small for six ticks and large for four.
     if (count < waitingTicks) {
-        houkou.takePicture(std::fmod(count, 10) <= 5 ? maru[1] : maru[0]);
+        showCircle(inPulse(count) > 5, true);
     }
     count += 1;
 
@@ -96,13 +108,18 @@ void Form1::Timer1_Timer()
         dir = std::clamp(std::floor(surface_.random() * 4), 0.0, 3.0);
         houkou.takePicture(ya[static_cast<std::size_t>(dir)]);
         shown = 1;
+        indicator_ = Indicator::Arrow;
+        unanswered_ = false;
+        surface_.happened(event::ArrowShown{directions[static_cast<std::size_t>(dir)], static_cast<int>(limit) + 1});
     }
 
     // Missed: the arrow goes, the next attempt starts, the pig stays put.
     if (count > waitingTicks + limit) {
-        houkou.takePicture(maru[1]);
+        showCircle(false, false);
         count = 0;
         shown = 0;
+        unanswered_ = true;
+        surface_.happened(event::ArrowWithdrawn{});
     }
 
     if (ypos < top) {
@@ -110,8 +127,23 @@ void Form1::Timer1_Timer()
     }
 }
 
+void Form1::writeScore()
+{
+    window_.setTextPosition(180, 0);
+    window_.print(scoreText(score));
+}
+
+void Form1::showCircle(bool large, bool pulse)
+{
+    const Indicator now = large ? Indicator::Large : Indicator::Small;
+    houkou.takePicture(large ? maru[0] : maru[1]);
+    if (pulse && indicator_ != Indicator::Arrow && indicator_ != now) surface_.happened(event::PulseTurned{large});
+    indicator_ = now;
+}
+
 void Form1::completeClimb()
 {
+    surface_.happened(event::PigSlid{});
     buta[0].takePicture(buta[1]);
     while (ypos < slideEnd) {
         ypos += slideStep;
@@ -120,14 +152,18 @@ void Form1::completeClimb()
     score += 1;
     remain = timePerClimb;
     limit = firstLimit - score;
+    surface_.happened(event::Climbed{static_cast<int>(score)});
     if (score > lastScore) {
-        endGame("CONGRATURATION!!");
+        // The score line under the box says what the box says.
+        writeScore();
+        endGame("CONGRATURATION!!", true);
     }
     buta[0].takePicture(buta[2]);
 }
 
-void Form1::endGame(const char* title)
+void Form1::endGame(const char* title, bool won)
 {
+    surface_.happened(event::GameEnded{won, static_cast<int>(score), ticksSinceStart_});
     surface_.messageBox(scoreText(score), title);
     Form_Load();
 }
@@ -137,23 +173,29 @@ void Form1::endGame(const char* title)
 // either way the attempt is over.
 void Form1::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
 {
+    Judgement judgement = Judgement::Early;
     if (count < waitingTicks) {
         ypos += stepHeight;
         shown = 0;
+        if (unanswered_) judgement = Judgement::Late;
     } else {
         // In int, not in 16 bits: no key code can overflow the subtraction.
         const int direction = int{KeyCode} - leftKeyCode;
+        judgement = direction == dir ? Judgement::Right : Judgement::Wrong;
         ypos += direction == dir ? -stepHeight : stepHeight;
         count = 0;
         shown = 0;
     }
     ypos = std::min(ypos, foot);
+    unanswered_ = false;
+    surface_.happened(event::AnswerJudged{judgement});
 }
 
 // Each click draws the same lines over themselves; the panel keeps them.
 void Form1::aso_Click()
 {
     Picture1.show();
+    surface_.happened(event::HelpShown{});
     Picture1.setTextPosition(300, 500);
     Picture1.print("内容");
     Picture1.print("制限時間内にぶたさんを木に登らせて下さい。");

@@ -35,8 +35,17 @@ public:
     void Command1_Click();
 
 private:
-    void endGame(const char* title);
+    void endGame(const char* title, bool won);
     void completeClimb();
+    void writeScore();
+    // The indicator's picture, set and told of when it changes.
+    void showCircle(bool large, bool pulse);
+
+    // Kept only to say what happened; the game itself never reads them.
+    enum class Indicator : std::uint8_t { Small, Large, Arrow };
+    Indicator indicator_ = Indicator::Large;
+    int ticksSinceStart_ = 0;
+    bool unanswered_ = false;  // the last arrow went unanswered and no key has come since
 
     Surface& surface_;
     TextSurface window_;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/game_event.h"
 #include "screen/element.h"
 
 #include <string_view>
@@ -42,6 +43,9 @@ public:
     virtual void reseed() = 0;
     // Uniform in [0, 1).
     virtual double random() = 0;
+
+    // What happened in the game, in the rules' own terms, the moment it happens.
+    virtual void happened(const GameEvent& event) = 0;
 };
 
 }  // namespace moko

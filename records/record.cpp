@@ -10,7 +10,7 @@ namespace moko::records {
 
 namespace {
 
-constexpr int centisecondsPerTick = 5;
+constexpr int centisecondsPerTick = static_cast<int>(rules::secondsPerTick * 100 + 0.5);
 constexpr int firstYear = 2000;
 constexpr int lastYear = 2999;
 

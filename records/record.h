@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/rules.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,11 +22,11 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 
-inline constexpr int winningScore = 10;
+inline constexpr int winningScore = rules::winningScore;
 // The game's clock runs at any whole percent from 20 to 100; each speed has its own table.
 inline constexpr int slowestSpeed = 20;
 inline constexpr int fastestSpeed = 100;
-inline constexpr int ticksPerClimb = 1001;  // the time runs out in a climb's 1001st tick
+inline constexpr int ticksPerClimb = rules::ticksPerClimb;
 
 // Whether the game runs at that speed.
 bool offeredSpeed(int speed);

@@ -3,21 +3,19 @@
 
 #pragma once
 
-#include "platform/game_events.h"
+#include "game/game_event.h"
 #include "records/record.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace moko::records {
 
-// Follows a game from outside the rules, through what the window tells of
-// them: START begins it, each tick counts 0.05 s of the game's time, and the
-// rules' own GAME OVER or CONGRATURATION!! box ends it with the score in its
-// prompt. A game left by Back or by closing the window has no box, and no
-// result. The speed is looked at on every tick; the slowest one counts.
-class RecordKeeper : public GameEvents {
+// Keeps each game that ends, as the rules say it ended: its score and its
+// length in ticks. A game left by Back or by closing the window never ends,
+// and leaves no result. The speed is looked at as the game starts, on every
+// tick of the clock and as it ends; the slowest one counts.
+class RecordKeeper : public GameListener {
 public:
     using Speed = std::function<int()>;             // the clock's speed now, in percent
     using Now = std::function<std::int64_t()>;      // seconds since 1970 UTC
@@ -25,22 +23,15 @@ public:
 
     RecordKeeper(Speed speed, Now now, Finished finished);
 
-    void startClicked() override;
-    void ticking() override;
-    void boxOpened(std::string_view prompt, std::string_view title) override;
-
-    bool playing() const { return playing_; }
+    void heard(const GameEvent& event) override;
+    // A tick of the game's clock, which runs only during a game.
+    void ticked();
 
 private:
     Speed speed_;
     Now now_;
     Finished finished_;
-    bool playing_ = false;
-    int ticks_ = 0;
     int slowest_ = 100;
 };
-
-// The score in the end box's prompt, "SCORE" and the number ("SCORE 3").
-std::optional<int> scoreIn(std::string_view prompt);
 
 }  // namespace moko::records

@@ -14,6 +14,7 @@ void Mixer::play(const Sound& sound)
         --count_;
     }
     playing_[count_++] = {&sound, 0};
+    played_.notify_one();
 }
 
 void Mixer::stop()
@@ -28,10 +29,24 @@ void Mixer::setVolume(float volume)
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void Mixer::mix(float* out, std::size_t frames)
+void Mixer::waitForSound()
+{
+    std::unique_lock lock(mutex_);
+    played_.wait(lock, [this] { return count_ > 0 || released_; });
+}
+
+void Mixer::release()
+{
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    played_.notify_all();
+}
+
+bool Mixer::mix(float* out, std::size_t frames)
 {
     std::fill(out, out + frames * 2, 0.0f);
     const std::lock_guard lock(mutex_);
+    if (count_ == 0) return false;
     const float gain = volume_ / 32768.0f;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count_; ++i) {
@@ -44,6 +59,7 @@ void Mixer::mix(float* out, std::size_t frames)
     }
     count_ = kept;
     for (std::size_t s = 0; s < frames * 2; ++s) out[s] = std::clamp(out[s], -1.0f, 1.0f);
+    return true;
 }
 
 }  // namespace moko::sound

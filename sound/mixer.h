@@ -5,6 +5,7 @@
 #include "sound/synth.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 
@@ -20,8 +21,15 @@ public:
     // 0 is silent, 1 plays the sounds as rendered.
     void setVolume(float volume);
 
-    // Fills `frames` interleaved stereo frames; with nothing playing, zeros.
-    void mix(float* out, std::size_t frames);
+    // Fills `frames` interleaved stereo frames; with nothing playing, zeros
+    // and false.
+    bool mix(float* out, std::size_t frames);
+
+    // For the device's thread, with nothing to mix: sleeps until a sound is
+    // played (or release() is called), so that silence costs no wake-ups.
+    void waitForSound();
+    // Ends every wait, for good: the device is closing.
+    void release();
 
 private:
     struct Playing {
@@ -29,9 +37,11 @@ private:
         std::size_t frame = 0;
     };
     std::mutex mutex_;
+    std::condition_variable played_;
     std::array<Playing, 8> playing_{};
     std::size_t count_ = 0;
     float volume_ = 1;
+    bool released_ = false;
 };
 
 }  // namespace moko::sound

@@ -71,9 +71,13 @@ SoundBank::SoundBank()
                             .attack = 0.002, .halfLife = 0.15, .level = 0.2}}));
     set(Cue::GameOver, phrase({G4, E4, C4, G3}, 0.2, 0.6, 0.97));
     set(Cue::Congratulation, phrase({C5, E5, G5, C6, G5, C6, E6}, 0.11, 0.7, 1.0));
-    // Low and soft: felt more than heard, under the arrow.
+    // Low and soft, under the arrow: a thump, with a square's first few
+    // overtones (up to 1 kHz, no higher) for small speakers, which cannot
+    // play the thump itself; from them the ear hears it anyway.
     set(Cue::Beat, sound({{.wave = Wave::Triangle, .fromHz = 120, .toHz = 50, .length = 0.09, .attack = 0.002,
-                           .halfLife = 0.03, .level = 0.22}}));
+                           .halfLife = 0.03, .level = 0.05},
+                          {.wave = Wave::Square, .fromHz = 120, .toHz = 60, .length = 0.09, .attack = 0.002,
+                           .halfLife = 0.03, .level = 0.15, .topHz = 1000}}));
 }
 
 std::size_t SoundBank::bytes() const

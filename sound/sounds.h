@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/direction.h"
+
 #include "sound/synth.h"
 
 #include <array>
@@ -24,8 +26,8 @@ enum class Cue {
 };
 inline constexpr int cueCount = static_cast<int>(Cue::Beat) + 1;
 
-// The arrow for a direction of the rules (0 left, 1 up, 2 right, 3 down).
-inline Cue arrowCue(int direction) { return static_cast<Cue>(static_cast<int>(Cue::ArrowLeft) + direction); }
+// The arrow's own cue; the arrows' cues follow ArrowLeft in the directions' order.
+inline Cue arrowCue(Direction direction) { return static_cast<Cue>(static_cast<int>(Cue::ArrowLeft) + static_cast<int>(index(direction))); }
 
 // All the sounds, rendered when the bank is made (a few milliseconds).
 class SoundBank {

@@ -29,20 +29,43 @@ private:
     std::uint32_t state_ = 2463534242u;
 };
 
-// Rounds off a square's steps within a sample, so that its overtones past
-// what 48 kHz can hold do not fold back as whistles.
-double smoothedStep(double phase, double step)
-{
-    if (phase < step) {
-        const double t = phase / step;
-        return t + t - t * t - 1;
+// A square or triangle from its odd partials: a square's fall as 1/k, a
+// triangle's as 1/k² with alternate signs; a triangle's past the 23rd, more
+// than 54 dB under its first, are left out to save time.
+class Partials {
+public:
+    Partials(Wave wave, double top) : top_(top), fade_(top * 0.75)
+    {
+        const double scale = wave == Wave::Square ? 4 / std::numbers::pi : 8 / (std::numbers::pi * std::numbers::pi);
+        for (int k = 1; k <= (wave == Wave::Square ? 999 : 23); k += 2) {
+            weights_.push_back(wave == Wave::Square ? scale / k : ((k / 2) % 2 == 0 ? scale : -scale) / (k * k));
+        }
     }
-    if (phase > 1 - step) {
-        const double t = (phase - 1) / step;
-        return t * t + t + t + 1;
+
+    // The wave at `hz`, `phase` cycles in. Partials fade out over the quarter
+    // below the top, so that a sliding pitch brings none in or out with a click.
+    double at(double phase, double hz) const
+    {
+        const double s = std::sin(2 * std::numbers::pi * phase);
+        const double step = 2 * (1 - 2 * s * s);  // 2 cos 2θ
+        double previous = -s, current = s;        // sin((k - 2)θ), sin(kθ)
+        double sum = 0, f = hz;
+        for (const double weight : weights_) {
+            if (f >= top_) break;
+            const double x = f > fade_ ? (top_ - f) / (top_ - fade_) : 1;
+            sum += weight * x * x * (3 - 2 * x) * current;
+            const double next = step * current - previous;
+            previous = current;
+            current = next;
+            f += 2 * hz;
+        }
+        return sum;
     }
-    return 0;
-}
+
+private:
+    std::vector<double> weights_;
+    double top_, fade_;
+};
 
 void add(const Voice& voice, std::vector<float>& left, std::vector<float>& right)
 {
@@ -53,28 +76,18 @@ void add(const Voice& voice, std::vector<float>& left, std::vector<float>& right
     const double leftGain = std::cos(angle) * voice.level;
     const double rightGain = std::sin(angle) * voice.level;
     const double slide = std::log(voice.toHz / voice.fromHz);
+    const Partials partials(voice.wave, std::min(voice.topHz, brightest));
     Noise noise;
     double phase = 0;  // in cycles
     double held = noise.next();
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         const double hz = voice.fromHz * std::exp(slide * t / voice.length);
-        const double before = phase;
+        const double wave = voice.wave == Wave::Noise ? held : partials.at(phase, hz);
         phase += hz / sampleRate;
-        double wave = 0;
-        switch (voice.wave) {
-        case Wave::Square: {
-            const double at = std::fmod(phase, 1.0), step = hz / sampleRate;
-            wave = (at < 0.5 ? 1 : -1) + smoothedStep(at, step) - smoothedStep(std::fmod(at + 0.5, 1.0), step);
-            break;
-        }
-        case Wave::Triangle:
-            wave = 4 * std::abs(std::fmod(phase + 0.75, 1.0) - 0.5) - 1;
-            break;
-        case Wave::Noise:
-            if (std::floor(phase) != std::floor(before)) held = noise.next();
-            wave = held;
-            break;
+        if (phase >= 1) {
+            phase -= 1;
+            held = noise.next();
         }
         double envelope = voice.attack > 0 && t < voice.attack
                               ? t / voice.attack

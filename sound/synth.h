@@ -17,11 +17,17 @@ struct Sound {
     std::size_t frames() const { return samples.size() / 2; }
 };
 
+// Square and triangle are summed from their partials, none above the
+// voice's `topHz`: nothing folds back past half the sample rate.
 enum class Wave {
     Square,
     Triangle,
     Noise,  // a new random level `pitch` times a second: higher is hissier
 };
+
+// Where partials end: well below half of 48 kHz, and below half of the
+// 44.1 kHz a sound server may resample to.
+inline constexpr double brightest = 16000;
 
 // One note of a sound: a wave whose pitch slides from `fromHz` to `toHz`
 // (evenly in musical steps), under an envelope that rises for `attack`
@@ -36,6 +42,9 @@ struct Voice {
     double halfLife = 0.05;
     double level = 0.3;  // peak, of full scale
     double pan = 0;      // -1 left, 0 centre, 1 right
+    // Partials fade out over the quarter below this and stop at it: lower is
+    // softer.
+    double topHz = brightest;
 };
 
 // Renders the voices into one sound, as long as the last one to end.

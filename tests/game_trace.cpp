@@ -192,6 +192,7 @@ public:
             boxes += "[" + quoted(box.title) + "," + quoted(box.prompt) + "]";
         }
         field("boxes", boxes + "]");
+        surface_.takeEvents();  // the trace shows what the rules draw, not what they say
         return out + "}";
     }
 

@@ -40,18 +40,12 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     resize(Zoom::scene());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // Each button's handler, with what the listeners are told before it runs.
-    const auto click = [this](Button& button, void (Form1::*handler)(), void (GameEvents::*before)()) {
-        connect(&button, &QPushButton::clicked, this, [this, handler, before] {
-            turn_.run([this, handler, before] {
-                if (before) tell([before](GameEvents& listener) { (listener.*before)(); });
-                (form_.*handler)();
-            });
-        });
+    const auto click = [this](Button& button, void (Form1::*handler)()) {
+        connect(&button, &QPushButton::clicked, this, [this, handler] { turn_.run([this, handler] { (form_.*handler)(); }); });
     };
-    click(widgets_.startButton(), &Form1::START_Click, &GameEvents::startClicked);
-    click(widgets_.howToPlayButton(), &Form1::aso_Click, &GameEvents::helpClicked);
-    click(widgets_.backButton(), &Form1::Command1_Click, nullptr);
+    click(widgets_.startButton(), &Form1::START_Click);
+    click(widgets_.howToPlayButton(), &Form1::aso_Click);
+    click(widgets_.backButton(), &Form1::Command1_Click);
 
     connect(&clock_, &GameClock::ticked, this, &GameWindow::tick);
     AwayWatch& away = watchForPause(*this, pause_, phase_);
@@ -87,10 +81,7 @@ void GameWindow::resizeEvent(QResizeEvent*)
 
 void GameWindow::tick()
 {
-    turn_.run([this] {
-        tell([](GameEvents& listener) { listener.ticking(); });
-        form_.Timer1_Timer();
-    });
+    turn_.run([this] { form_.Timer1_Timer(); });
 }
 
 void GameWindow::paintEvent(QPaintEvent* event)
@@ -110,12 +101,12 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    turn_.run([&] {
-        const double before = form_.ypos;
-        form_.Form_KeyDown(given->keyCode, given->shift);
-        const bool climbed = form_.ypos < before;
-        tell([climbed](GameEvents& listener) { listener.keyJudged(climbed); });
-    });
+    judge(*given);
+}
+
+void GameWindow::judge(const Answer& given)
+{
+    turn_.run([&] { form_.Form_KeyDown(given.keyCode, given.shift); });
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)
@@ -128,13 +119,11 @@ void GameWindow::closeEvent(QCloseEvent* event)
 void GameWindow::setVisible(Element element, bool visible)
 {
     widgets_.showOrHide(element, visible);
-    tell([=](GameEvents& listener) { listener.visibilitySet(element, visible); });
 }
 
 void GameWindow::copyPicture(Element source, Element target)
 {
     dirty_ += scene_.copyPicture(source, target);
-    tell([=](GameEvents& listener) { listener.pictureCopied(source, target); });
 }
 
 void GameWindow::move(Element element, double left, double top)
@@ -157,7 +146,6 @@ void GameWindow::setCaption(Element element, std::string_view caption)
         dirty_ += scene_.zoom().place(layout::item(element));
         describePaintedText(this, text_, widgets_.timeLabel().text());
     }
-    tell([=](GameEvents& listener) { listener.captionSet(element, caption); });
 }
 
 void GameWindow::setTextPosition(Element surface, double x, double y)
@@ -178,21 +166,17 @@ void GameWindow::writeLine(Element surface, std::string_view line)
         dirty_ += scene_.zoom().toWindow(dirty);
         describePaintedText(this, layer, widgets_.timeLabel().text());
     }
-    tell([=](GameEvents& listener) { listener.lineWritten(surface, line); });
 }
 
 void GameWindow::setTimerPeriod(int milliseconds)
 {
     clock_.setPeriod(milliseconds);
-    tell([=](GameEvents& listener) { listener.timerPeriodSet(milliseconds); });
 }
 
 void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {
     paintNow();
-    tell([=](GameEvents& listener) { listener.boxOpened(prompt, title); });
     showGameBox(this, qstring(prompt), qstring(title), widgets_.startButton().font(), turn_.closing());
-    tell([](GameEvents& listener) { listener.boxClosed(); });
     turn_.endIfClosed();
 }
 
@@ -200,15 +184,28 @@ void GameWindow::reseed() { random_.reseed(); }
 
 double GameWindow::random() { return random_.next(); }
 
-bool GameWindow::active() const { return holdsActiveWindow(*this); }
-
-void GameWindow::pressArrow(Arrow arrow)
+void GameWindow::happened(const GameEvent& event)
 {
-    static constexpr Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
-    sendKey(*this, keys[static_cast<int>(arrow)]);
+    for (GameListener* listener : listeners_) listener->heard(event);
 }
 
-void GameWindow::pressFocused() { pressFocusedButton(*this); }
+bool GameWindow::active() const { return holdsActiveWindow(*this); }
+
+// Where the keyboard would be judged: in a game, not under the pause.
+void GameWindow::pressArrow(Direction direction)
+{
+    if (phase_.playing() && !pause_.held()) judge(answer(direction));
+}
+
+void GameWindow::pressFocused()
+{
+    // In the end box, the press is its OK.
+    if (phase_.phase() == Phase::EndBox) {
+        if (auto* box = findChild<GameBox*>()) clickShown(box->okButton());
+        return;
+    }
+    pressFocusedButton(*this);
+}
 
 void GameWindow::pressStart() { clickShown(&widgets_.startButton()); }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/form1.h"
-#include "platform/game_events.h"
+#include "game/game_event.h"
 #include "platform/qt/play/game_clock.h"
 #include "platform/qt/drawing/layout_widgets.h"
 #include "platform/qt/keys/answer_keys.h"
@@ -52,10 +52,10 @@ public:
     // The player's keys: a key given to a direction is that arrow to the rules.
     void setKeys(const KeyMap& keys) { keys_ = keys; }
 
-    // Where the game is, worked out from what the rules do.
+    // Where the game is, followed from the rules' events.
     const GamePhase& phase() const override { return phase_; }
-    // Told of what the rules do, after the phase, in the order added.
-    void addListener(GameEvents& listener) { listeners_.push_back(&listener); }
+    // Hears what happens in the game, after the phase, in the order added.
+    void addListener(GameListener& listener) { listeners_.push_back(&listener); }
 
     // The game's clock and its pause, for what is wired around the window.
     GameClock& clock() { return clock_; }
@@ -63,7 +63,7 @@ public:
 
     // A controller's presses.
     bool active() const override;
-    void pressArrow(Arrow arrow) override;
+    void pressArrow(Direction direction) override;
     void pressFocused() override;
     void pressStart() override;
     void goBack() override;
@@ -88,11 +88,10 @@ private:
     void messageBox(std::string_view prompt, std::string_view title) override;
     void reseed() override;
     double random() override;
+    void happened(const GameEvent& event) override;
 
-    template <typename Call> void tell(Call call)
-    {
-        for (GameEvents* listener : listeners_) call(*listener);
-    }
+    // The one way an answer reaches the rules, from a key or a controller.
+    void judge(const Answer& given);
     void paintNow();
     TextLayer& panelText();
 
@@ -104,7 +103,7 @@ private:
     GameClock clock_{pause_};
     RandomSource random_;
     GamePhase phase_;
-    std::vector<GameEvents*> listeners_{&phase_};
+    std::vector<GameListener*> listeners_{&phase_};
     HandlerTurn turn_{[this] { paintNow(); }};
     KeyMap keys_;
     QRegion dirty_;  // of the window's own drawing, not painted yet

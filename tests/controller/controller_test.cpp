@@ -38,10 +38,26 @@ void write(const QString& path, const QByteArray& text)
     file.write(text);
 }
 
-// Counts the arrow keys that reach the game window.
-class Arrows : public QObject {
+// The answers the rules judge, and the keys that reach the game window: a
+// controller's press is an answer, never a key made up for it. Armed, it
+// puts the arrow back up after each answer, pointing `arrow`.
+class Answers : public QObject, public moko::GameListener {
 public:
+    QStringList judged;
     QList<int> keys;
+    moko::Form1* rearm = nullptr;
+    double arrow = 0;
+
+    void heard(const moko::GameEvent& event) override
+    {
+        const auto* answer = std::get_if<moko::event::AnswerJudged>(&event);
+        if (!answer) return;
+        judged << (answer->judgement == moko::Judgement::Right ? "right" : "wrong");
+        if (rearm) {
+            rearm->count = 30;
+            rearm->dir = arrow;
+        }
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -107,8 +123,11 @@ private slots:
     {
         window = openWindow(true);
         QVERIFY(window);
-        window->installEventFilter(&arrows);
-        arrows.keys.clear();
+        window->installEventFilter(&answers);
+        window->addListener(answers);
+        answers.judged.clear();
+        answers.keys.clear();
+        answers.rearm = nullptr;
         controllers = std::make_unique<Controllers>(*window, window->pause(), moko::InputFolders{empty.path(), empty.path()});
         controllers->openSdlNow();
         QVERIFY(controllers->sdlLoaded());
@@ -147,7 +166,7 @@ private slots:
         }
         QTest::qWait(50);
         QVERIFY(help->isVisible());
-        QVERIFY(arrows.keys.isEmpty());
+        QVERIFY(answers.judged.isEmpty());
         click(SDL_CONTROLLER_BUTTON_B);
         QTRY_VERIFY(!help->isVisible());
         QVERIFY(inside(*window).widget(Element::start)->hasFocus());
@@ -167,36 +186,42 @@ private slots:
         QTest::qWait(30);
         pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         QTRY_COMPARE(inside(*window).form().ypos, 130.0);
-        QCOMPARE(arrows.keys, QList<int>({Qt::Key_Left, Qt::Key_Left}));
+        QCOMPARE(answers.judged, QStringList({"right", "right"}));
+        QVERIFY(answers.keys.isEmpty());
     }
 
     void theStickPressesPastHalfAndMustComeBackUnderAThird_data()
     {
         QTest::addColumn<int>("axis");
         QTest::addColumn<QList<int>>("travel");
-        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<double>("arrow");  // the rules' direction: 0 left, 1 up, 2 right
+        QTest::addColumn<QStringList>("judged");
         const int x = SDL_CONTROLLER_AXIS_LEFTX, y = SDL_CONTROLLER_AXIS_LEFTY;
-        QTest::newRow("under half") << x << QList<int>{16000, 0, -16000} << QList<int>{};
-        QTest::newRow("right, held") << x << QList<int>{16384, 32767, 20000} << QList<int>{Qt::Key_Right};
-        QTest::newRow("not back under a third")
-            << x << QList<int>{20000, 11000, 20000} << QList<int>{Qt::Key_Right};
-        QTest::newRow("back under a third") << x << QList<int>{20000, 10900, 20000} << QList<int>{Qt::Key_Right, Qt::Key_Right};
-        QTest::newRow("left then right") << x << QList<int>{-20000, 20000} << QList<int>{Qt::Key_Left, Qt::Key_Right};
-        QTest::newRow("up and down") << y << QList<int>{-32768, 0, 32767} << QList<int>{Qt::Key_Up, Qt::Key_Down};
-        QTest::newRow("right stick") << int(SDL_CONTROLLER_AXIS_RIGHTX) << QList<int>{32767} << QList<int>{};
+        QTest::newRow("under half") << x << QList<int>{16000, 0, -16000} << 2.0 << QStringList{};
+        QTest::newRow("right, held") << x << QList<int>{16384, 32767, 20000} << 2.0 << QStringList{"right"};
+        QTest::newRow("not back under a third") << x << QList<int>{20000, 11000, 20000} << 2.0 << QStringList{"right"};
+        QTest::newRow("back under a third") << x << QList<int>{20000, 10900, 20000} << 2.0 << QStringList{"right", "right"};
+        QTest::newRow("left then right") << x << QList<int>{-20000, 20000} << 2.0 << QStringList{"wrong", "right"};
+        QTest::newRow("up and down") << y << QList<int>{-32768, 0, 32767} << 1.0 << QStringList{"right", "wrong"};
+        QTest::newRow("right stick") << int(SDL_CONTROLLER_AXIS_RIGHTX) << QList<int>{32767} << 2.0 << QStringList{};
     }
     void theStickPressesPastHalfAndMustComeBackUnderAThird()
     {
         QFETCH(int, axis);
         QFETCH(QList<int>, travel);
-        QFETCH(QList<int>, keys);
+        QFETCH(double, arrow);
+        QFETCH(QStringList, judged);
         startAGame();
-        arrows.keys.clear();
+        answers.rearm = &inside(*window).form();
+        answers.arrow = arrow;
+        inside(*window).form().count = 30;
+        inside(*window).form().dir = arrow;
         for (int value : travel) {
             pad->tilt(SDL_GameControllerAxis(axis), value);
             QTest::qWait(30);
         }
-        QCOMPARE(arrows.keys, keys);
+        QCOMPARE(answers.judged, judged);
+        QVERIFY(answers.keys.isEmpty());
     }
 
     void southClosesTheGameOverBox()
@@ -237,13 +262,13 @@ private slots:
         pad->tilt(SDL_CONTROLLER_AXIS_LEFTX, -32767);
         QTest::qWait(60);
         QCOMPARE(inside(*window).form().ypos, 150.0);
-        QVERIFY(arrows.keys.isEmpty());
+        QVERIFY(answers.judged.isEmpty());
 
         // Back in the game, the stick held out from before is not a press.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::qWait(30);
-        QVERIFY(arrows.keys.isEmpty());
+        QVERIFY(answers.judged.isEmpty());
         click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         QTRY_COMPARE(inside(*window).form().ypos, 140.0);
     }
@@ -298,7 +323,7 @@ private:
     }
 
     QTemporaryDir empty;
-    Arrows arrows;
+    Answers answers;
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<Controllers> controllers;
     std::unique_ptr<VirtualPad> pad;

@@ -205,6 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto boxes = surface.takeBoxes();
         check.require(boxes.size() <= 1, "one event opens at most one box");
         surface.takeLines();
+        surface.takeEvents();
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <string>
+#include <variant>
 
 using moko::Element;
 using moko::GameBox;
@@ -25,25 +26,32 @@ void closeTheBoxWhenItOpens(GameWindow& window, Phase& whileOpen)
     });
 }
 
-// Everything a listener is told, as one line each.
-class Told : public moko::GameEvents {
+// Every event a listener hears, as one line each.
+class Told : public moko::GameListener {
 public:
     QStringList lines;
 
-    void startClicked() override { lines << "start"; }
-    void helpClicked() override { lines << "help"; }
-    void ticking() override { lines << "tick"; }
-    void keyJudged(bool climbed) override { lines << (climbed ? "climbed" : "slid"); }
-    void visibilitySet(Element element, bool visible) override
+    void heard(const moko::GameEvent& event) override
     {
-        lines << QString("visible %1 %2").arg(int(element)).arg(visible);
+        namespace e = moko::event;
+        static const char* const judgements[] = {"right", "wrong", "early", "late"};
+        lines << std::visit(moko::Handlers{
+                                [](const e::GameStarted&) { return QString("started"); },
+                                [](const e::PulseTurned& p) { return QString(p.large ? "pulse large" : "pulse small"); },
+                                [](const e::ArrowShown& a) { return QString("arrow %1 %2").arg(int(a.direction)).arg(a.ticks); },
+                                [](const e::ArrowWithdrawn&) { return QString("withdrawn"); },
+                                [](const e::AnswerJudged& a) { return QString(judgements[int(a.judgement)]); },
+                                [](const e::PigSlid&) { return QString("slid"); },
+                                [](const e::Climbed& c) { return QString("climbed %1").arg(c.score); },
+                                [](const e::SecondPassed& p) { return QString("second %1").arg(p.secondsLeft); },
+                                [](const e::GameEnded& g) {
+                                    return QString("ended %1 %2 %3").arg(g.won ? "won" : "lost").arg(g.score).arg(g.ticks);
+                                },
+                                [](const e::TitleShown&) { return QString("title"); },
+                                [](const e::HelpShown&) { return QString("help"); },
+                            },
+                            event);
     }
-    void timerPeriodSet(int milliseconds) override { lines << QString("timer %1").arg(milliseconds); }
-    void boxOpened(std::string_view prompt, std::string_view title) override
-    {
-        lines << QString::fromStdString("box " + std::string(title) + " " + std::string(prompt));
-    }
-    void boxClosed() override { lines << "box closed"; }
 };
 
 QPushButton* button(GameWindow& window, Element element) { return qobject_cast<QPushButton*>(inside(window).widget(element)); }
@@ -108,9 +116,8 @@ private slots:
         QCOMPARE(window->phase().phase(), Phase::EndBox);
     }
 
-    // A listener hears the rules' calls in order, after the phase, and a key
-    // is judged by whether the pig went up.
-    void listenersHearTheRulesInOrder()
+    // A listener hears the game's events in order, after the phase.
+    void listenersHearTheGameInOrder()
     {
         Told told;
         window->addListener(told);
@@ -121,26 +128,20 @@ private slots:
         inside(*window).form().count = 25;
         QTest::keyClick(window.get(), Qt::Key_Left);
         QTest::keyClick(window.get(), Qt::Key_Left);  // before the arrow shows
-        const QString start = QString::number(int(Element::start));
-        const QString aso = QString::number(int(Element::aso));
-        QCOMPARE(told.lines, (QStringList{"start", "timer 1", "visible " + start + " 0", "visible " + aso + " 0",
-                                          "climbed", "slid", "slid"}));
+        QCOMPARE(told.lines, (QStringList{"started", "right", "wrong", "early"}));
 
+        // The tick that ends the game goes on at the title: its pulse is the title's.
         told.lines.clear();
         inside(*window).form().remain = 1.04;
         Phase whileOpen = Phase::Title;
         closeTheBoxWhenItOpens(*window, whileOpen);
         window->tick();
-        QCOMPARE(told.lines.first(), "tick");
-        QVERIFY(told.lines.contains("box GAME OVER SCORE 0"));
-        QCOMPARE(told.lines.indexOf("box closed"), told.lines.indexOf("box GAME OVER SCORE 0") + 1);
-        QCOMPARE(told.lines.at(told.lines.indexOf("box closed") + 1), "timer 0");
+        QCOMPARE(whileOpen, Phase::EndBox);
+        QCOMPARE(told.lines, (QStringList{"second 0", "ended lost 0 1", "title", "pulse small"}));
 
-        // Told before the help page is put up, so that its fonts can be fitted first.
         told.lines.clear();
         button(*window, Element::aso)->click();
-        QCOMPARE(told.lines.value(0), "help");
-        QCOMPARE(told.lines.value(1), "visible " + QString::number(int(Element::Picture1)) + " 1");
+        QCOMPARE(told.lines, (QStringList{"help"}));
     }
 
 private:

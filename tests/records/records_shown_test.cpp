@@ -70,7 +70,7 @@ private slots:
         window->resize(moko::Zoom::scene() * 2);
         menu = new moko::ContextMenu(*window, pause);
         speed = 100;
-        records.reset(new Records(*window, *menu, [this] { return speed; }));
+        records.reset(new Records(*window, phase, *menu, [this] { return speed; }));
         window->show();
     }
     void cleanup()
@@ -83,7 +83,7 @@ private slots:
     {
         play(3, 2000);
         QVERIFY(!shown());  // not while the box is open
-        records->boxClosed();
+        tell(moko::event::TitleShown{});  // the box is closed
         settle();
         QVERIFY(shown());
         QCOMPARE(records->line()->text(), moko::records::placeTaken(1));
@@ -92,15 +92,15 @@ private slots:
         zoom.fit(window->size(), window->devicePixelRatioF());
         QVERIFY(zoom.toWindow(moko::records::RecordLine::freeSpace()).contains(records->line()->geometry()));
         // The help page lies over the scene: it hides the words while it shows.
-        records->visibilitySet(moko::Element::Picture1, true);
+        tell(moko::event::HelpShown{});
         QVERIFY(!shown());
-        records->visibilitySet(moko::Element::Picture1, false);
+        tell(moko::event::TitleShown{});
         QVERIFY(shown());
         // The next START takes it away; a worse game then says its place.
-        records->startClicked();
+        tell(moko::event::GameStarted{});
         QVERIFY(!shown());
         play(3, 3000, false);
-        records->boxClosed();
+        tell(moko::event::TitleShown{});  // the box is closed
         settle();
         QCOMPARE(records->line()->text(), moko::records::placeTaken(2));
         // Both games are in the file, one line each.
@@ -111,16 +111,16 @@ private slots:
     {
         for (int i = 0; i < 10; ++i) {
             play(5, 1000 + i);
-            records->boxClosed();
+            tell(moko::event::TitleShown{});  // the box is closed
         }
         settle();
         play(1, 1500);  // below the ten best
-        records->boxClosed();
+        tell(moko::event::TitleShown{});  // the box is closed
         settle();
         QVERIFY(!shown());
         // Left by closing the window: the ticks, no box, no result.
-        records->startClicked();
-        for (int t = 0; t < 100; ++t) records->ticking();
+        tell(moko::event::GameStarted{});
+        for (int t = 0; t < 100; ++t) records->ticked();
         QCOMPARE(fileLines().size(), 11);
     }
 
@@ -130,15 +130,15 @@ private slots:
         records.reset();
         writeFile("garbage\n" + std::string(300, 'x') + "\n");
         StandardError errors;
-        records.reset(new Records(*window, *menu, [this] { return speed; }));
+        records.reset(new Records(*window, phase, *menu, [this] { return speed; }));
         QCoreApplication::processEvents();
         QVERIFY(errors.lines().isEmpty());
         play(2, 2000);
-        records->boxClosed();
+        tell(moko::event::TitleShown{});  // the box is closed
         settle();
         QCOMPARE(records->line()->text(), moko::records::placeTaken(1));
         play(2, 2500);
-        records->boxClosed();
+        tell(moko::event::TitleShown{});  // the box is closed
         settle();
         records->openWindow();
         closeRecordsWindow();
@@ -153,7 +153,7 @@ private slots:
         QDir(data->path()).mkpath(QStringLiteral("moko-peririn/records.txt"));
         StandardError errors;
         play(4, 2000);
-        records->boxClosed();
+        tell(moko::event::TitleShown{});  // the box is closed
         settle();
         QVERIFY(!shown());
         const QStringList said = errors.lines();
@@ -165,10 +165,10 @@ private slots:
     void theRecordsWindowListsEachSpeed()
     {
         play(10, 9000);
-        records->boxClosed();
+        tell(moko::event::TitleShown{});  // the box is closed
         speed = 50;
         play(2, 1500);
-        records->boxClosed();
+        tell(moko::event::TitleShown{});  // the box is closed
         settle();
         records->openWindow();
         auto* shown = window->findChild<QDialog*>(QStringLiteral("records"));
@@ -207,13 +207,18 @@ private slots:
 
 private:
     bool shown() const { return records->line() && records->line()->isVisible(); }
-    // A game as the window tells of it: START, its ticks, the rules' box.
+    // The game's events, as the window tells them: the phase first.
+    void tell(const moko::GameEvent& event)
+    {
+        phase.heard(event);
+        records->heard(event);
+    }
+    // A game: START, its ticks, and its end, with the box open after it.
     void play(int score, int ticks, bool start = true)
     {
-        if (start) records->startClicked();
-        for (int t = 0; t < ticks; ++t) records->ticking();
-        const std::string prompt = "SCORE " + std::to_string(score);
-        records->boxOpened(prompt, score == 10 ? "CONGRATURATION!!" : "GAME OVER");
+        if (start) tell(moko::event::GameStarted{});
+        for (int t = 0; t < ticks; ++t) records->ticked();
+        tell(moko::event::GameEnded{score == 10, score, ticks});
     }
     void settle()
     {
@@ -248,6 +253,7 @@ private:
     std::unique_ptr<QWidget> window;
     moko::ContextMenu* menu = nullptr;
     int speed = 100;
+    moko::PhaseFollower phase;
     std::unique_ptr<Records> records;
 };
 

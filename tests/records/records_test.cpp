@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-// What a record is, how games rank, and the keeper fed events as the window
-// tells them.
+// What a record is, how games rank, and the keeper fed the game's events.
 #include "records/best_games.h"
 #include "records/record.h"
 #include "records/record_keeper.h"
+#include "game/form1.h"
+#include "game/rules.h"
+#include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -116,66 +118,60 @@ struct Fed {
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            keeper.ticking();
+            keeper.ticked();
     }
 };
 
-TEST(RecordKeeper, aGameEndsWithTheRulesBox)
+TEST(RecordKeeper, keepsTheGameTheRulesEnd)
 {
-    struct Case {
-        const char* prompt;
-        const char* title;
-        int score;  // -1: no result
-    };
-    const std::vector<Case> cases{
-        {"SCORE 3", "GAME OVER", 3},
-        {"SCORE 0", "GAME OVER", 0},
-        {"SCORE 10", "CONGRATURATION!!", 10},
-        {"SCORE 3", "Something else", -1},
-        {"SCORE", "GAME OVER", -1},
-        {"SCORE 11", "GAME OVER", -1},
-    };
-    for (const auto& c : cases) {
-        Fed fed;
-        fed.keeper.startClicked();
-        fed.ticks(1001);
-        fed.keeper.boxClosed();
-        fed.keeper.boxOpened(c.prompt, c.title);
-        if (c.score < 0) {
-            EXPECT_TRUE(fed.kept.empty()) << c.prompt << " / " << c.title;
-            continue;
-        }
-        ASSERT_EQ(fed.kept.size(), 1u) << c.prompt;
-        EXPECT_EQ(fed.kept[0], (Record{someDay, 100, c.score, 1001}));
+    // The rules themselves, told to the keeper: a player who never presses
+    // loses in the climb's last tick with no score.
+    Fed fed;
+    RecordingSurface surface;
+    surface.tell(fed.keeper);
+    Form1 form(surface);
+    form.Form_Load();
+    form.START_Click();
+    for (int tick = 0; tick < rules::ticksPerClimb; ++tick) {
+        if (form.count >= 24)
+            surface.queueRandom(0.5);
+        form.Timer1_Timer();
+        fed.ticks(1);
     }
+    ASSERT_EQ(fed.kept.size(), 1u);
+    EXPECT_EQ(fed.kept[0], (Record{someDay, 100, 0, ticksPerClimb}));
+
+    // A won game is kept as the rules tell it.
+    fed.keeper.heard(event::GameStarted{});
+    fed.keeper.heard(event::GameEnded{true, 10, 3776});
+    ASSERT_EQ(fed.kept.size(), 2u);
+    EXPECT_EQ(fed.kept[1], (Record{someDay, 100, 10, 3776}));
 }
 
 TEST(RecordKeeper, countsOneGameFromStartToItsEndAtTheSlowestSpeed)
 {
     Fed fed;
-    // Ticks on the title (after a reset) are no game's.
-    fed.ticks(5);
-    fed.keeper.boxOpened("SCORE 0", "GAME OVER");
-    EXPECT_TRUE(fed.kept.empty());
     // A game left by closing the window, then a new one: only the new one counts.
-    fed.keeper.startClicked();
+    fed.keeper.heard(event::GameStarted{});
+    fed.speed = 50;
     fed.ticks(300);
     fed.speed = 80;
-    fed.keeper.startClicked();
+    fed.keeper.heard(event::GameStarted{});
     fed.ticks(10);
     fed.speed = 60;
     fed.ticks(10);
     fed.speed = 90;
     fed.ticks(10);
-    fed.keeper.boxOpened("SCORE 2", "GAME OVER");
+    fed.keeper.heard(event::GameEnded{false, 2, 30});
     ASSERT_EQ(fed.kept.size(), 1u);
     EXPECT_EQ(fed.kept[0], (Record{someDay, 60, 2, 30}));
     EXPECT_EQ(seconds(fed.kept[0].ticks), "1.50");
-    // The box ends the game: ticks after it, and a second box, count nothing.
-    fed.ticks(3);
-    fed.keeper.boxOpened("SCORE 2", "GAME OVER");
-    EXPECT_EQ(fed.kept.size(), 1u);
-    EXPECT_FALSE(fed.keeper.playing());
+    // Slowed for the last tick alone, the game counts at that speed.
+    fed.keeper.heard(event::GameStarted{});
+    fed.speed = 20;
+    fed.keeper.heard(event::GameEnded{false, 0, 1});
+    ASSERT_EQ(fed.kept.size(), 2u);
+    EXPECT_EQ(fed.kept[1].speed, 20);
 }
 
 }  // namespace

@@ -69,6 +69,21 @@ listen::Stereo listen(std::size_t from, std::size_t frames)
     return played().out.read(from, from + frames);
 }
 
+// Waits until SDL's thread no longer feeds the output: it sleeps until the
+// next sound. Gives the frames then held.
+std::size_t asleep()
+{
+    std::size_t last = played().out.frames();
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(40ms);  // four of the disk driver's buffers
+        const std::size_t now = played().out.frames();
+        if (now == last) return now;
+        last = now;
+    }
+    ADD_FAILURE() << "the output never stops growing";
+    return last;
+}
+
 // First, before any other test opens the device.
 TEST(AudioDevice, NothingIsLoadedUntilTheFirstSoundIsDueThenTheBufferIsSmall)
 {
@@ -86,13 +101,14 @@ TEST(AudioDevice, NothingIsLoadedUntilTheFirstSoundIsDueThenTheBufferIsSmall)
     std::printf("SDL granted %d frames a buffer\n", device.bufferFrames());
 }
 
-TEST(AudioDevice, EachArrowStartsInTheNextBuffersWithItsPitchAndSide)
+TEST(AudioDevice, EachArrowStartsInTheFirstFrameFedWithItsPitchAndSide)
 {
     if (std::getenv("MOKO_SOUND_NO_DEVICE")) GTEST_SKIP() << "the test of a missing device runs on its own";
     AudioDevice& device = played().device;
     device.setVolume(100);
     ASSERT_TRUE((device.prepare(), device.isOpen()));
     const std::size_t buffer = static_cast<std::size_t>(device.bufferFrames());
+    const SoundBank sounds;
     struct Arrow {
         Cue cue;
         double hz;
@@ -101,14 +117,18 @@ TEST(AudioDevice, EachArrowStartsInTheNextBuffersWithItsPitchAndSide)
     for (const Arrow arrow : {Arrow{Cue::ArrowLeft, 523, -1}, Arrow{Cue::ArrowUp, 784, 0},
                               Arrow{Cue::ArrowRight, 659, 1}, Arrow{Cue::ArrowDown, 392, 0}}) {
         SCOPED_TRACE(static_cast<int>(arrow.cue));
-        std::this_thread::sleep_for(30ms);
-        const std::size_t now = played().out.frames();
+        // Nothing sounds: the device is fed nothing, and wakes for the arrow.
+        const std::size_t now = asleep();
         device.play(arrow.cue);
-        const listen::Stereo heard = listen(now, 48000 / 4);
+        const listen::Stereo heard = listen(now, 48000 / 5);
         const auto onsets = DiskOutput::onsets(heard);
         ASSERT_EQ(onsets.size(), 1u);
-        // In the buffer being mixed or the next; a busy machine may add one.
-        EXPECT_LE(onsets[0], 3 * buffer);
+        // In the first buffer fed; the disk driver's file may still hold back
+        // the silence before it (SDL writes it through stdio's 4 KiB buffer).
+        EXPECT_LT(onsets[0], 2 * buffer);
+        // Then, the arrow over, a little silence and nothing more.
+        const std::size_t after = asleep();
+        EXPECT_LE(after - now, sounds[arrow.cue].frames() + 2 * buffer);
         const listen::Stereo cue = heard.part(onsets[0] / listen::rate, onsets[0] / listen::rate + 0.08);
         EXPECT_NEAR(listen::semitones(arrow.hz, listen::pitch(cue)), 0, 0.5);
         const double balance = listen::rms(cue.right) / listen::rms(cue.left);
@@ -127,15 +147,17 @@ TEST(AudioDevice, PausedItIsSilentWithinABufferAndPlaysAgainAfter)
     const std::size_t pausedAt = played().out.frames();
     device.setPaused(true);
     device.play(Cue::ArrowUp);  // not heard, then or later
-    const listen::Stereo during = listen(pausedAt, 48000 / 2);
+    // Silence within a buffer or two, and soon nothing fed at all.
+    const std::size_t after = asleep();
+    EXPECT_LE(after - pausedAt, 3 * buffer);
+    const listen::Stereo during = played().out.read(pausedAt, after);
     ASSERT_GT(listen::rms(played().out.read(pausedAt - buffer, pausedAt).left), 0.01);  // it was playing
     for (std::size_t i = 2 * buffer; i < during.frames(); ++i) {
         ASSERT_EQ(during.left[i], 0.0f) << i;
         ASSERT_EQ(during.right[i], 0.0f) << i;
     }
     device.setPaused(false);
-    std::this_thread::sleep_for(30ms);
-    const std::size_t now = played().out.frames();
+    const std::size_t now = asleep();
     device.play(Cue::ArrowDown);
     EXPECT_EQ(DiskOutput::onsets(listen(now, 48000 / 5)).size(), 1u);
     EXPECT_EQ(played().failures, 0);

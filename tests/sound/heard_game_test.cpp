@@ -112,11 +112,12 @@ private:
 };
 
 // The answers as the rules judged them, in the first climb.
-struct Judged : moko::GameEvents {
+struct Judged : moko::GameListener {
     explicit Judged(const moko::Form1& form) : form(form) {}
-    void keyJudged(bool climbed) override
+    void heard(const moko::GameEvent& event) override
     {
-        if (form.score == 0) ++(climbed ? right : wrong);
+        const auto* answer = std::get_if<moko::event::AnswerJudged>(&event);
+        if (answer && form.score == 0) ++(answer->judgement == moko::Judgement::Right ? right : wrong);
     }
     const moko::Form1& form;
     int right = 0, wrong = 0;
@@ -173,8 +174,9 @@ private slots:
         window->pause().hold(moko::Pause::Reason::Away);
         const std::size_t held = out.frames();
         QTest::qWait(600);
+        // Silence from the second buffer on, and then nothing is fed at all.
         const auto during = out.read(held + 2 * 512);
-        QVERIFY(during.frames() > 48000 / 4);
+        QVERIFY(out.frames() - held <= 3 * 512);
         QCOMPARE(moko::listen::rms(during.left) + moko::listen::rms(during.right), 0.0);
         window->pause().release(moko::Pause::Reason::Away);
         const std::size_t released = out.frames();
@@ -200,7 +202,7 @@ private slots:
     void choicesAreKeptForTheNextStart()
     {
         const auto next = [this](bool silentThisRun) {
-            return std::make_unique<moko::GameSound>(window->pause(), *menu, silentThisRun);
+            return std::make_unique<moko::GameSound>(window->phase(), window->pause(), *menu, silentThisRun);
         };
         QVERIFY(next(false)->on());
         QCOMPARE(next(false)->volume(), 75);
@@ -226,7 +228,7 @@ private slots:
 private:
     void play(bool muted)
     {
-        sound = std::make_unique<moko::GameSound>(window->pause(), *menu, muted);
+        sound = std::make_unique<moko::GameSound>(window->phase(), window->pause(), *menu, muted);
         window->addListener(sound->cues());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

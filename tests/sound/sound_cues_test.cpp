@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/form1.h"
 #include "sound/sound_cues.h"
-#include "tests/support/told_surface.h"
+#include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,19 @@
 namespace moko::sound {
 namespace {
 
-// The rules on a recording surface that tells the cues what they do, as the
-// window does; the player notes each sound with the tick it came in.
+// The rules on a recording surface that tells the phase and then the cues
+// what happens, as the window does; the player notes each sound with the tick
+// it came in.
 class Heard : public ::testing::Test, private SoundPlayer {
 protected:
     Heard()
     {
-        surface.events = &cues;
+        surface.tell(phase);
+        surface.tell(cues);
         form.Form_Load();
     }
 
-    void start()
-    {
-        cues.startClicked();
-        form.START_Click();
-    }
+    void start() { form.START_Click(); }
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
@@ -35,12 +33,7 @@ protected:
             form.Timer1_Timer();
         }
     }
-    void press(std::int16_t keyCode)
-    {
-        const double before = form.ypos;
-        form.Form_KeyDown(keyCode, 0);
-        cues.keyJudged(form.ypos < before);
-    }
+    void press(std::int16_t keyCode) { form.Form_KeyDown(keyCode, 0); }
     // Ticks until the arrow is up, then the key that matches it.
     void climbOneStep()
     {
@@ -62,9 +55,10 @@ protected:
     void prepare() override { ++prepared; }
     void play(Cue cue) override { heard.emplace_back(ticks, cue); }
 
-    ToldSurface surface;
+    RecordingSurface surface;
     Form1 form{surface};
-    SoundCues cues{*this};
+    PhaseFollower phase;
+    SoundCues cues{*this, phase};
     int ticks = 0;
     int prepared = 0;
     std::vector<std::pair<int, Cue>> heard;

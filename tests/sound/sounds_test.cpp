@@ -96,6 +96,56 @@ TEST(Sounds, WaitingTickAndBeatStayUnderTheArrow)
     EXPECT_LT(pitch(heard(bank()[Cue::Beat])), 200);
 }
 
+// Small speakers play little below 200 Hz: the beat has overtones between
+// 200 Hz and 1 kHz to be heard there, and nothing bright above.
+TEST(Sounds, BeatIsHeardOnSmallSpeakersAndStaysSoft)
+{
+    constexpr double step = 5;
+    const auto power = listen::spectrum(heard(bank()[Cue::Beat]).left, step);
+    EXPECT_GT(listen::share(power, step, [](double hz) { return hz >= 200 && hz <= 1000; }), 0.1);  // -10 dB
+    EXPECT_LT(listen::share(power, step, [](double hz) { return hz > 1500; }), 1e-4);                // -40 dB
+}
+
+// Partials past half the sample rate would fold back as tones of their own,
+// off the harmonic series: a square's or triangle's spectrum holds its odd
+// harmonics and nothing between them or above the top partial.
+TEST(Synth, WavesHoldTheirOwnPartialsAndNothingElse)
+{
+    struct Case {
+        Wave wave;
+        double hz;  // chosen so that folded partials would fall between the true ones
+    };
+    for (const Case c : {Case{Wave::Square, 1234.5}, Case{Wave::Square, 3210}, Case{Wave::Square, 347.3},
+                         Case{Wave::Triangle, 2345.6}}) {
+        SCOPED_TRACE(c.hz);
+        const std::array voice{Voice{.wave = c.wave, .fromHz = c.hz, .toHz = c.hz, .length = 0.5, .attack = 0.01,
+                                     .halfLife = 1000, .level = 0.3}};
+        const auto steady = heard(render(voice)).part(0.1, 0.3).left;
+        constexpr double step = 5;
+        const auto power = listen::spectrum(steady, step);
+        const auto elsewhere = [&](double hz) {
+            if (hz > brightest + 30) return true;
+            const double k = std::round((hz / c.hz - 1) / 2) * 2 + 1;  // the nearest odd harmonic
+            return std::abs(hz - k * c.hz) > 30;
+        };
+        EXPECT_LT(listen::share(power, step, elsewhere), 1e-6);  // -60 dB
+        EXPECT_GT(listen::share(power, step, [&](double hz) { return std::abs(hz - c.hz) < 30; }), 0.8);
+    }
+}
+
+// Nothing above the top partial in any sound made of tones: what aliasing
+// folds back spreads over the whole band, and this is where it shows alone.
+TEST(Sounds, TonesHoldNothingAboveTheirTopPartial)
+{
+    for (const Cue cue : {Cue::ArrowLeft, Cue::ArrowDown, Cue::Right, Cue::Climb, Cue::GameOver,
+                          Cue::Congratulation, Cue::Beat}) {
+        SCOPED_TRACE(static_cast<int>(cue));
+        constexpr double step = 50;
+        const auto power = listen::spectrum(heard(bank()[cue]).left, step);
+        EXPECT_LT(listen::share(power, step, [](double hz) { return hz > brightest + 100; }), 1e-7);  // -70 dB
+    }
+}
+
 std::vector<float> mixed(Mixer& mixer, std::size_t frames)
 {
     std::vector<float> out(frames * 2, 99.0f);

@@ -64,6 +64,12 @@ void RecordingSurface::messageBox(std::string_view prompt, std::string_view titl
     if (onBox_) onBox_(boxes_.back());
 }
 
+void RecordingSurface::happened(const GameEvent& event)
+{
+    events_.push_back(event);
+    for (GameListener* listener : listeners_) listener->heard(event);
+}
+
 void RecordingSurface::reseed() { ++reseeds_; }
 
 double RecordingSurface::random()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/game_event.h"
 #include "platform/surface.h"
 #include "screen/element.h"
 
@@ -47,6 +48,7 @@ public:
     void messageBox(std::string_view prompt, std::string_view title) override;
     void reseed() override;
     double random() override;
+    void happened(const GameEvent& event) override;
 
     void queueRandom(double value) { randoms_.push_back(value); }
     // Called as each box opens, before it closes: the state seen by the player.
@@ -64,6 +66,10 @@ public:
     // Lines and boxes since the last call, oldest first; the record starts anew.
     std::vector<Line> takeLines() { return std::exchange(lines_, {}); }
     std::vector<Box> takeBoxes() { return std::exchange(boxes_, {}); }
+    std::vector<GameEvent> takeEvents() { return std::exchange(events_, {}); }
+
+    // Tells `listener` of each event as it happens, as the window tells its listeners.
+    void tell(GameListener& listener) { listeners_.push_back(&listener); }
 
 private:
     static std::size_t index(Element element) { return static_cast<std::size_t>(element); }
@@ -84,6 +90,8 @@ private:
     std::deque<double> randoms_;
     std::vector<Line> lines_;
     std::vector<Box> boxes_;
+    std::vector<GameEvent> events_;
+    std::vector<GameListener*> listeners_;
     std::function<void(const Box&)> onBox_;
 };
 

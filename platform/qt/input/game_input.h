@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/direction.h"
 #include "platform/qt/play/game_phase.h"
 
 namespace moko {
@@ -10,13 +11,12 @@ namespace moko {
 // the keyboard and the mouse would: the game's window implements it.
 class GameInput {
 public:
-    enum class Arrow { Left, Up, Right, Down };
-
     virtual const GamePhase& phase() const = 0;
     // The game's window, or its message box, is the active window.
     virtual bool active() const = 0;
-    // As the arrow key would: to the widget that holds the keyboard.
-    virtual void pressArrow(Arrow arrow) = 0;
+    // The direction's answer, as its arrow key gives it, during a game that
+    // is not paused; elsewhere nothing.
+    virtual void pressArrow(Direction direction) = 0;
     // The OK of an open message box, else the button that holds the keyboard.
     virtual void pressFocused() = 0;
     virtual void pressStart() = 0;

@@ -32,7 +32,7 @@ Key keyOf(int key, Qt::KeyboardModifiers modifiers)
 Key arrowKey(Direction direction)
 {
     static constexpr std::array<int, 4> arrows{Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
-    return {arrows[static_cast<std::size_t>(direction)], false};
+    return {arrows[index(direction)], false};
 }
 
 bool isModifier(int key)
@@ -85,10 +85,10 @@ std::optional<Answer> answer(int key, Qt::KeyboardModifiers modifiers, const Key
 {
     if (isModifier(key) || (modifiers & shortcutModifiers) || isMediaOrSystem(key)) return std::nullopt;
     const std::int16_t shift = shiftState(modifiers);
-    if (const auto direction = map.direction(keyOf(key, modifiers))) {
-        return Answer{virtualKeyCode(arrowKey(*direction).key, Qt::NoModifier), shift};
-    }
+    if (const auto direction = map.direction(keyOf(key, modifiers))) return Answer{answer(*direction).keyCode, shift};
     return Answer{virtualKeyCode(key, modifiers), shift};
 }
+
+Answer answer(Direction direction) { return Answer{virtualKeyCode(arrowKey(direction).key, Qt::NoModifier), 0}; }
 
 }  // namespace moko

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/direction.h"
+
 #include <Qt>
 
 #include <array>
@@ -10,8 +12,6 @@
 
 namespace moko {
 
-enum class Direction { Left, Up, Right, Down };
-inline constexpr std::array<Direction, 4> directions{Direction::Left, Direction::Up, Direction::Right, Direction::Down};
 
 // A key as the player presses it: Qt's key, and whether it is on the number
 // pad (the pad's 8 is not the 8 above the letters). Letters are the same key
@@ -22,7 +22,7 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 Key keyOf(int key, Qt::KeyboardModifiers modifiers);
-// The direction's own arrow key.
+// The direction's own arrow key: the one table of the arrow keys.
 Key arrowKey(Direction direction);
 
 // Shift, Ctrl, Alt, AltGr, Super, Meta, Hyper and the lock keys that change
@@ -54,7 +54,6 @@ public:
     bool operator==(const KeyMap&) const = default;
 
 private:
-    static std::size_t index(Direction direction) { return static_cast<std::size_t>(direction); }
     std::array<std::optional<Key>, 4> extra_{};
 };
 
@@ -71,5 +70,7 @@ struct Answer {
 // brightness, play, sleep, ...) are no answer and reach nothing. Every other
 // key is judged, as the game has always judged any key.
 std::optional<Answer> answer(int key, Qt::KeyboardModifiers modifiers, const KeyMap& map);
+// The direction's answer, as its arrow key pressed alone gives it.
+Answer answer(Direction direction);
 
 }  // namespace moko

@@ -17,8 +17,6 @@ namespace moko {
 
 namespace {
 
-std::size_t index(Direction direction) { return static_cast<std::size_t>(direction); }
-
 QString pressAKey() { return QCoreApplication::translate("KeysWindow", "キーを押してください (Esc で取り消し)"); }
 
 QString shownName(Key key)

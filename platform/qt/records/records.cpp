@@ -28,8 +28,9 @@ void sayOnStandardError(const QString& text) { files::sayOnStandardError(text.to
 
 }  // namespace
 
-Records::Records(QWidget& window, ContextMenu& menu, Speed speed)
+Records::Records(QWidget& window, const PhaseFollower& phase, ContextMenu& menu, Speed speed)
     : window_(window),
+      phase_(phase),
       pause_(menu.pause()),
       speed_(std::move(speed)),
       keeper_([this] { return speed_(); }, [] { return QDateTime::currentSecsSinceEpoch(); },
@@ -43,36 +44,20 @@ Records::Records(QWidget& window, ContextMenu& menu, Speed speed)
 
 Records::~Records() { waitForReading(); }
 
-void Records::startClicked()
+void Records::heard(const GameEvent& event)
 {
-    ++game_;
-    place_ = 0;
-    if (line_)
-        line_->hide();
-    keeper_.startClicked();
-}
-
-void Records::ticking() { keeper_.ticking(); }
-
-void Records::boxOpened(std::string_view prompt, std::string_view title)
-{
-    boxOpen_ = true;
-    keeper_.boxOpened(prompt, title);
-}
-
-void Records::boxClosed()
-{
-    boxOpen_ = false;
-    showPlace();
-}
-
-void Records::visibilitySet(Element element, bool visible)
-{
-    if (element != Element::Picture1)
-        return;
-    helpShown_ = visible;
-    if (line_)
-        line_->setVisible(!visible && place_ > 0 && !keeper_.playing());
+    if (std::holds_alternative<event::GameStarted>(event)) {
+        ++game_;
+        place_ = 0;
+        if (line_)
+            line_->hide();
+    } else if (std::holds_alternative<event::HelpShown>(event)) {
+        if (line_)
+            line_->hide();
+    } else if (std::holds_alternative<event::TitleShown>(event)) {
+        showPlace();
+    }
+    keeper_.heard(event);
 }
 
 void Records::finished(const Record& game)
@@ -116,7 +101,8 @@ void Records::placeKnown(int place)
 
 void Records::showPlace()
 {
-    if (boxOpen_ || helpShown_ || place_ == 0 || keeper_.playing())
+    // Only at the title: over the help page, during a game or its box, it waits.
+    if (phase_.phase() != Phase::Title || place_ == 0)
         return;
     if (!line_)
         line_ = new RecordLine(window_);

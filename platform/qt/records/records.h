@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "platform/game_events.h"
+#include "game/game_event.h"
+#include "game/phase.h"
 #include "records/record_file.h"
 #include "records/record_keeper.h"
 
@@ -34,17 +35,16 @@ class RecordLine;
 // Nothing is read at start-up: the file is read when the Records window
 // opens, and after a game, away from the window's thread, so that a large or
 // damaged file never holds the game.
-class Records : public QObject, public GameEvents {
+class Records : public QObject, public GameListener {
 public:
     using Speed = std::function<int()>;
-    Records(QWidget& window, ContextMenu& menu, Speed speed);
+    // `phase` is the game's, heard before the records.
+    Records(QWidget& window, const PhaseFollower& phase, ContextMenu& menu, Speed speed);
     ~Records() override;
 
-    void startClicked() override;
-    void ticking() override;
-    void boxOpened(std::string_view prompt, std::string_view title) override;
-    void boxClosed() override;
-    void visibilitySet(Element element, bool visible) override;
+    void heard(const GameEvent& event) override;
+    // A tick of the game's clock.
+    void ticked() { keeper_.ticked(); }
 
     void openWindow();
 
@@ -60,6 +60,7 @@ private:
     void tellOnce(const std::filesystem::path& file, const Reading& reading);
 
     QWidget& window_;
+    const PhaseFollower& phase_;
     Pause& pause_;  // held while the Records window is open
     Speed speed_;
     RecordKeeper keeper_;
@@ -67,8 +68,6 @@ private:
     std::unique_ptr<QThread> reading_;
     int game_ = 0;           // counts games, so that a late reading of an earlier one is dropped
     int place_ = 0;          // of the last game, once known
-    bool boxOpen_ = false;
-    bool helpShown_ = false;
     bool toldOfFile_ = false;
     QPointer<QWidget> shown_;  // the Records window, while open
 };

@@ -32,7 +32,9 @@ AudioDevice::AudioDevice(Failed failed) : failed_(std::move(failed)) {}
 
 AudioDevice::~AudioDevice()
 {
-    // Waits for the device's thread, which mixes from the mixer.
+    // Waits for the device's thread, which mixes from the mixer: woken first
+    // if it sleeps for want of a sound.
+    mixer_.release();
     if (device_ != 0) sdl_->CloseAudioDevice(device_);
 }
 
@@ -76,14 +78,22 @@ bool AudioDevice::open()
         return false;
     }
     frames_ = have.samples;
-    sdl_->PauseAudioDevice(device_, paused_ ? 1 : 0);
+    sdl_->PauseAudioDevice(device_, 0);
     return true;
 }
 
+// SDL's thread calls for every buffer. With nothing to play it sleeps in
+// here, feeding nothing (the buffer before held the last sound's end and
+// its silence), until the next sound: that sound is mixed the moment it is
+// played and leaves at once.
 void AudioDevice::fill(void* self, unsigned char* stream, int bytes)
 {
     auto* device = static_cast<AudioDevice*>(self);
-    device->mixer_.mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / (2 * sizeof(float)));
+    auto* out = reinterpret_cast<float*>(stream);
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
+    if (device->mixer_.mix(out, frames)) return;
+    device->mixer_.waitForSound();
+    device->mixer_.mix(out, frames);
 }
 
 void AudioDevice::prepare() { open(); }
@@ -103,11 +113,11 @@ void AudioDevice::play(Cue cue)
     mixer_.play((*bank_)[cue]);
 }
 
+// SDL's own pause would feed the server silence, a buffer at a time; the
+// mixer's silence lets the device's thread sleep.
 void AudioDevice::setPaused(bool paused)
 {
     paused_ = paused;
-    if (device_ == 0) return;
-    sdl_->PauseAudioDevice(device_, paused ? 1 : 0);
     if (paused) mixer_.stop();
 }
 

@@ -34,7 +34,7 @@ public:
     void play(Cue cue) override;
 
     // Paused, the device plays silence from its next buffer on, and what was
-    // sounding is dropped.
+    // sounding is dropped; then it is fed nothing until a sound plays.
     void setPaused(bool paused);
     void setVolume(int percent);
 

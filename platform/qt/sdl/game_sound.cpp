@@ -28,8 +28,8 @@ void sayNoSound(const std::string& reason)
 
 }  // namespace
 
-GameSound::GameSound(Pause& pause, ContextMenu& menu, bool silentThisRun)
-    : pause_(pause), on_(!silentThisRun && GameSettings().sound()), device_(sayNoSound)
+GameSound::GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, bool silentThisRun)
+    : pause_(pause), on_(!silentThisRun && GameSettings().sound()), device_(sayNoSound), cues_(*this, phase)
 {
     const int kept = GameSettings().volume();
     if (std::ranges::find(volumes, kept) != volumes.end()) volume_ = kept;

@@ -22,10 +22,11 @@ class GameSound : private sound::SoundPlayer {
 public:
     static constexpr std::array<int, 4> volumes{25, 50, 75, 100};
 
-    GameSound(Pause& pause, ContextMenu& menu, bool silentThisRun);
+    // Plays only during a game, as `phase` says.
+    GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, bool silentThisRun);
 
-    // To be told what the rules do.
-    GameEvents& cues() { return cues_; }
+    // To hear the game.
+    GameListener& cues() { return cues_; }
 
     bool on() const { return on_; }
     int volume() const { return volume_; }
@@ -45,7 +46,7 @@ private:
     bool on_ = true;
     int volume_ = 75;
     sound::AudioDevice device_;
-    sound::SoundCues cues_{*this};
+    sound::SoundCues cues_;
 };
 
 }  // namespace moko

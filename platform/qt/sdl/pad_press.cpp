@@ -10,10 +10,10 @@ void deliver(PadPress press, GameInput& game)
 {
     const bool onHelp = game.phase().phase() == Phase::Help;
     switch (press) {
-    case PadPress::Left: return game.pressArrow(GameInput::Arrow::Left);
-    case PadPress::Up: return game.pressArrow(GameInput::Arrow::Up);
-    case PadPress::Right: return game.pressArrow(GameInput::Arrow::Right);
-    case PadPress::Down: return game.pressArrow(GameInput::Arrow::Down);
+    case PadPress::Left: return game.pressArrow(Direction::Left);
+    case PadPress::Up: return game.pressArrow(Direction::Up);
+    case PadPress::Right: return game.pressArrow(Direction::Right);
+    case PadPress::Down: return game.pressArrow(Direction::Down);
     case PadPress::South: return game.pressFocused();
     case PadPress::Start:
         if (!onHelp) game.pressStart();

@@ -265,13 +265,13 @@ int number(Setting setting) { return wholeNumber(value(setting)).value_or(0); }
 
 constexpr std::array<std::string_view, 3> stateWords = rule(Setting::State).words;
 
-Setting keySetting(GameSettings::Direction direction)
+Setting keySetting(Direction direction)
 {
     switch (direction) {
-    case GameSettings::Direction::Left: return Setting::KeyLeft;
-    case GameSettings::Direction::Up: return Setting::KeyUp;
-    case GameSettings::Direction::Right: return Setting::KeyRight;
-    case GameSettings::Direction::Down: return Setting::KeyDown;
+    case Direction::Left: return Setting::KeyLeft;
+    case Direction::Up: return Setting::KeyUp;
+    case Direction::Right: return Setting::KeyRight;
+    case Direction::Down: return Setting::KeyDown;
     }
     return Setting::KeyLeft;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/direction.h"
+
 #include <QKeyCombination>
 #include <QSize>
 #include <QString>
@@ -30,7 +32,6 @@ namespace moko {
 class GameSettings {
 public:
     enum class WindowState { Normal, Maximised, FullScreen };
-    enum class Direction { Left, Up, Right, Down };
 
     // The window's normal size as the player left it, in device-independent
     // pixels; none on the first start.

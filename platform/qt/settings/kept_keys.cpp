@@ -9,7 +9,6 @@ namespace moko {
 namespace {
 
 // The settings name the directions in the same order.
-GameSettings::Direction inSettings(Direction direction) { return static_cast<GameSettings::Direction>(direction); }
 
 }  // namespace
 
@@ -18,7 +17,7 @@ KeyMap keptKeys()
     const GameSettings settings;
     KeyMap map;
     for (Direction direction : directions) {
-        const std::optional<QKeyCombination> kept = settings.key(inSettings(direction));
+        const std::optional<QKeyCombination> kept = settings.key(direction);
         map.giveKept(direction, kept ? std::optional(keyOf(kept->key(), kept->keyboardModifiers())) : std::nullopt);
     }
     return map;
@@ -30,7 +29,7 @@ void keepKeys(const KeyMap& map)
     for (Direction direction : directions) {
         const std::optional<Key> key = map.extra(direction);
         const Qt::KeyboardModifiers pad = key && key->keypad ? Qt::KeypadModifier : Qt::NoModifier;
-        settings.setKey(inSettings(direction),
+        settings.setKey(direction,
                         key ? std::optional(QKeyCombination(pad, static_cast<Qt::Key>(key->key))) : std::nullopt);
     }
 }

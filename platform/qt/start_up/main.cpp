@@ -56,11 +56,12 @@ int main(int argc, char* argv[])
     size.escapeTakenWhen([&window] { return window.phase().phase() == moko::Phase::Help; });
     const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
     // Nothing of the sound is loaded before the first START.
-    moko::GameSound sound(window.pause(), menu, options.noSound);
+    moko::GameSound sound(window.phase(), window.pause(), menu, options.noSound);
     window.addListener(sound.cues());
     // Reads nothing now: the records file is read after a game or when Records opens.
-    moko::records::Records records(window, menu, [&speed] { return speed.percent(); });
+    moko::records::Records records(window, window.phase(), menu, [&speed] { return speed.percent(); });
     window.addListener(records);
+    QObject::connect(&window.clock(), &moko::GameClock::ticked, &records, &moko::records::Records::ticked);
     const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(), [&window](const moko::KeyMap& chosen) {
         window.setKeys(chosen);
         moko::keepKeys(chosen);

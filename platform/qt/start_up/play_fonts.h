@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/game_events.h"
+#include "game/game_event.h"
 
 #include <functional>
 #include <utility>
@@ -10,13 +10,18 @@
 namespace moko {
 
 // Fits the help text's and the score line's fonts once, when first needed:
-// before the first START or help page runs, not at the title, which shows
-// neither and so keeps the font pages that fitting them would touch.
-class PlayFonts : public GameEvents {
+// as the first game starts or the help page shows, before either writes a
+// line; not at the title, which shows neither and so keeps the font pages
+// that fitting them would touch.
+class PlayFonts : public GameListener {
 public:
     explicit PlayFonts(std::function<void()> fit) : fit_(std::move(fit)) {}
-    void startClicked() override { fitOnce(); }
-    void helpClicked() override { fitOnce(); }
+    void heard(const GameEvent& event) override
+    {
+        if (std::holds_alternative<event::GameStarted>(event) || std::holds_alternative<event::HelpShown>(event)) {
+            fitOnce();
+        }
+    }
 
 private:
     void fitOnce()

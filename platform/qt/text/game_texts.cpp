@@ -53,6 +53,7 @@ public:
     void messageBox(std::string_view, std::string_view) override {}
     void reseed() override {}
     double random() override { return 0; }
+    void happened(const GameEvent&) override {}
 
 private:
     std::pair<QPointF, int>& place(Element surface) { return surface == Element::Picture1 ? panel_ : window_; }
