@@ -35,8 +35,9 @@ climb() {
     [ "$up" -le 40 ] && { pig=$up; return; }  # over the top: the next tick slides it down
     # Moved, or the arrow gone without moving it (a late key at the foot).
     wait_for "$patience" eval '! shows pig 104 $pig || [ "$(arrow)" != "$key" ]'
-    wait_for 5 pig_at "$up" "$down" >/dev/null || fail "the pig is nowhere on the trunk after $key"
-    pig=$(pig_at "$up" "$down")
+    local at
+    at=$(wait_for 5 pig_at "$up" "$down") || fail "the pig is nowhere on the trunk after $key"
+    pig=$at
 }
 
 # The window as it comes up; closed at the title.
