@@ -69,6 +69,7 @@ wait_for "$patience" bare 200 240 57 25 || fail "START is still there after a cl
 bare 200 208 57 25 || fail "遊び方 is still there after START"
 until [ "$pig" -lt 200 ]; do climb; done
 echo "the right arrow lifted the pig to $pig"
+wait_for "$patience" eval '! arrow >/dev/null' || fail "the answered arrow stayed up"
 xdotool key Down  # the arrow has just gone: too early
 wait_for "$patience" shows pig 104 $((pig + 10)) || fail "a key before the arrow did not drop the pig"
 pig=$((pig + 10))
