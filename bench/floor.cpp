@@ -10,12 +10,14 @@
 // large, its fonts too, as the game is at zoom N. With --paints as well, the
 // tick repaints what a game without answers repaints, where and when it does:
 // the indicator's box at each turn of its pulse and arrow, and the time
-// label's at each new second; the floor of play's paints.
+// label's at each new second; the floor of play's paints. With --full-screen
+// it fills the screen, at the largest zoom the screen holds, in the middle.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,11 +28,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype zoomAt = arguments.indexOf(QStringLiteral("--zoom"));
-    const int z = zoomAt >= 0 && zoomAt + 1 < arguments.size() ? std::max(1, arguments[zoomAt + 1].toInt()) : 1;
+    int z = zoomAt >= 0 && zoomAt + 1 < arguments.size() ? std::max(1, arguments[zoomAt + 1].toInt()) : 1;
+    const bool fullScreen = arguments.contains(QStringLiteral("--full-screen"));
+    QPoint origin;
+    if (fullScreen) {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        z = std::max(1, std::min(screen.width() / 261, screen.height() / 275));
+        origin = QPoint((screen.width() - 261 * z) / 2, (screen.height() - 275 * z) / 2);
+    }
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
-    window.setFixedSize(261 * z, 275 * z);
+    if (!fullScreen) window.setFixedSize(261 * z, 275 * z);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(0, 255, 255));
     window.setPalette(palette);
@@ -45,12 +54,12 @@ int main(int argc, char* argv[])
     labelFont.setBold(true);
     label.setFont(labelFont);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label.setGeometry(184 * z, 112 * z, 73 * z, 25 * z);
+    label.setGeometry(QRect(origin + QPoint(184, 112) * z, QSize(73, 25) * z));
 
     QPushButton aso(QStringLiteral("遊び方"), &window);
-    aso.setGeometry(200 * z, 208 * z, 57 * z, 25 * z);
+    aso.setGeometry(QRect(origin + QPoint(200, 208) * z, QSize(57, 25) * z));
     QPushButton start(QStringLiteral("START"), &window);
-    start.setGeometry(200 * z, 240 * z, 57 * z, 25 * z);
+    start.setGeometry(QRect(origin + QPoint(200, 240) * z, QSize(57, 25) * z));
     start.setFocus();
 
     QTimer clock;
@@ -64,7 +73,7 @@ int main(int argc, char* argv[])
             // An attempt at score 0 lasts 36 ticks; the pulse turns at these.
             const int attempt = ticks % 36;
             if (attempt == 0 || attempt == 6 || attempt == 10 || attempt == 16 || attempt == 20 || attempt == 25) {
-                window.repaint(208 * z, 160 * z, 33 * z, 33 * z);
+                window.repaint(QRect(origin + QPoint(208, 160) * z, QSize(33, 33) * z));
             }
             // The label's text stays: a new one would also post an update.
             if (ticks % 20 == 0) window.repaint(label.geometry());
@@ -72,6 +81,10 @@ int main(int argc, char* argv[])
         clock.start(50);
     }
 
-    window.show();
+    if (fullScreen) {
+        window.showFullScreen();
+    } else {
+        window.show();
+    }
     return app.exec();
 }

@@ -2,17 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The moko-peririn developers
 # SPDX-License-Identifier: MIT
 #
-# Whether a person can win: a whole game on a real X server at SPEED percent,
-# played by reaction_player, which watches the window and answers each arrow
-# a reaction time after it shows (MEAN ± SPREAD ms, 450 ± 50 unless told).
-# Says the score the game ended with, and how: won (CONGRATURATION!!) or
-# GAME OVER. With MOKO_PLAYED=FILE the player's own account is kept there.
-#   bash tools/x-session.sh bash bench/reaction_win.sh build/moko-peririn build/bench/reaction_player SPEED [MEAN] [SPREAD]
+# Whether a person can win: a whole game on a real X server at SPEED percent
+# (and ARROW percent of it while an arrow is up, 100 unless told), played by
+# reaction_player, which watches the window and answers each arrow a reaction
+# time after it shows (MEAN ± SPREAD ms, 450 ± 50 unless told). Says the score
+# the game ended with, how (won, CONGRATURATION!!, or GAME OVER) and in how
+# much real time. With MOKO_PLAYED=FILE the player's own account is kept there.
+#   bash tools/x-session.sh bash bench/reaction_win.sh build/moko-peririn build/bench/reaction_player SPEED [MEAN] [SPREAD] [ARROW]
 set -u
-game=${1:?usage: reaction_win.sh GAME PLAYER SPEED [MEAN] [SPREAD]}
-player=${2:?usage: reaction_win.sh GAME PLAYER SPEED [MEAN] [SPREAD]}
-speed=${3:?usage: reaction_win.sh GAME PLAYER SPEED [MEAN] [SPREAD]}
-mean=${4:-450} spread=${5:-50}
+usage='usage: reaction_win.sh GAME PLAYER SPEED [MEAN] [SPREAD] [ARROW]'
+game=${1:?$usage}
+player=${2:?$usage}
+speed=${3:?$usage}
+mean=${4:-450} spread=${5:-50} arrow=${6:-100}
 pictures=$(cd "$(dirname "$0")/../screen/pictures" && pwd)
 work=$(mktemp -d)
 : "${XDG_RUNTIME_DIR:=$work/runtime}"
@@ -28,7 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$game" --speed "$speed" 2>"$work/game.err" &
+"$game" --speed "$speed" --arrow-speed "$arrow" 2>"$work/game.err" &
 pid=$!
 wid=$(xdotool search --sync --all --onlyvisible --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
 sleep 2  # drawn, and the fonts settled
@@ -50,6 +52,7 @@ while [ -z "$box" ]; do
     done
 done
 seconds=$((($(date +%s%N) - started) / 1000000000))
+minutes=$(printf '%d:%02d' $((seconds / 60)) $((seconds % 60)))
 kill "$watcher"
 wait "$watcher" 2>/dev/null
 watcher=
@@ -57,7 +60,7 @@ score=$(grep -c '^climb' "$work/played")
 arrows=$(grep -c '^arrow' "$work/played")
 reactions=$(awk '/^key/ {print $4}' "$work/played" | sort -n)
 median=$(sed -n "$(( ($(wc -l <<<"$reactions") + 1) / 2 ))p" <<<"$reactions")
-echo "speed $speed %: SCORE $score, $title, in $seconds s; $arrows arrows answered after $((mean - spread)) to $((mean + spread)) ms (median $median); $(head -n 1 "$work/played")"
+echo "speed $speed %, arrow $arrow %: SCORE $score, $title, in $seconds s ($minutes); $arrows arrows answered after $((mean - spread)) to $((mean + spread)) ms (median $median); $(head -n 1 "$work/played")"
 [ -n "${MOKO_PLAYED:-}" ] && cp "$work/played" "$MOKO_PLAYED"
 [ -s "$work/player.err" ] && grep -v XDG_RUNTIME "$work/player.err" >&2
 wmctrl -i -c "$wid"

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // The Records window opened and --records printed, each from the records
-// file read for its ten best of each speed: with 100,000 games in it (at most
-// 100 ms) and with 1,000,000 (at most 1 s). The files are written first, in a
-// temporary folder. The window is made on Qt's offscreen platform.
+// file read for its ten best of each kind and the reactions of every game:
+// with 100,000 games in it (at most 100 ms) and with 1,000,000 (at most 1 s;
+// a file that long is read from its newest 32 MiB). Every game has its
+// reactions, and one in ten a slowed arrow. The files are written first, in
+// a temporary folder. The window is made on Qt's offscreen platform.
 #include "records/record_file.h"
+#include "platform/qt/records/reaction_chart.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
 
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -39,7 +43,14 @@ fs::path fileOf(long games)
         const int score = static_cast<int>(random() % 11);
         const int speed = 100 - 10 * static_cast<int>(random() % 6);
         const int ticks = 1 + static_cast<int>(random() % (1000 * std::max(score, 1)));
-        out << moko::records::line({1797199200 + n * 60, speed, score, ticks});
+        const int arrow = random() % 10 == 0 ? 30 : 100;
+        const int right = 16 * score + static_cast<int>(random() % 16);
+        const int fastest = 180 + static_cast<int>(random() % 150);
+        const int median = fastest + static_cast<int>(random() % 200);
+        const moko::records::Reactions reactions{right, static_cast<int>(random() % 5), static_cast<int>(random() % 5),
+                                                 static_cast<int>(random() % 3), right > 0 ? median : 0,
+                                                 right > 0 ? fastest : 0};
+        out << moko::records::line({1797199200 + n * 60, speed, score, ticks, arrow, reactions});
     }
     return file;
 }
@@ -49,22 +60,39 @@ void Read(benchmark::State& state)
     const fs::path file = fileOf(state.range(0));
     for (auto _ : state) {
         const auto reading = moko::records::read(file);
-        if (reading.games != static_cast<std::size_t>(state.range(0)) || reading.skipped != 0)
+        if ((!reading.shortened && reading.games != static_cast<std::size_t>(state.range(0))) || reading.skipped != 0)
             state.SkipWithError("the file did not read whole");
-        benchmark::DoNotOptimize(reading.best.of(100).data());
+        benchmark::DoNotOptimize(reading.best.of({100, 100}).data());
+        state.counters["games read"] = static_cast<double>(reading.games);
     }
     state.counters["MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
 }
 BENCHMARK(Read)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// From the click to the filled window painted: the window shown at once, the
+// file read (on the worker in the game), the pages filled, and the reactions'
+// chart painted as well as the table in front.
 void OpenRecordsWindow(benchmark::State& state)
 {
     const fs::path file = fileOf(state.range(0));
     for (auto _ : state) {
-        const auto reading = moko::records::read(file);
-        moko::records::RecordsWindow shown(reading.best, 100, nullptr);
+        moko::records::RecordsWindow shown({100, 100}, nullptr);
         shown.show();
         QApplication::processEvents();
+        const auto reading = moko::records::read(file);
+        shown.fill(reading, {});
+        QApplication::processEvents();
+        // (dynamic_cast: the chart is no Q_OBJECT, and qobject_cast would take any widget for it)
+        auto* chart = dynamic_cast<moko::records::ReactionChart*>(shown.findChild<QWidget*>(QStringLiteral("reactionChart")));
+        if (!chart || chart->best() == 0) {
+            static std::string why;
+            why = (chart ? "a chart without a game: " : "no chart: ") + std::to_string(reading.games) + " games, " +
+                  std::to_string(reading.reactions.size()) + " timed";
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        else
+            benchmark::DoNotOptimize(chart->grab(QRect(QPoint(0, 0), chart->sizeHint())));
     }
 }
 BENCHMARK(OpenRecordsWindow)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -75,6 +103,7 @@ void PrintRecords(benchmark::State& state)
     for (auto _ : state) {
         const auto reading = moko::records::read(file);
         benchmark::DoNotOptimize(moko::records::printed(reading.best).toLocal8Bit());
+        benchmark::DoNotOptimize(moko::records::printedForPrograms(reading.best).toUtf8());
     }
 }
 BENCHMARK(PrintRecords)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

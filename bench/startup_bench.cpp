@@ -6,6 +6,7 @@
 //   - first frame: from just before exec to the first frame on screen, seen
 //     from outside as the window's pixels: the background is cyan where
 //     nothing else is and the START button has been drawn over it;
+//   - the CPU time it took to get there, all its threads' together;
 //   - peak RSS (VmHWM) and threads once the title has stood for a while;
 // then closes the window through the window manager, as a player does. After
 // a warm-up run of each, the runs alternate (game, floor, floor, game, ...)
@@ -14,13 +15,15 @@
 //
 // With --zoom N both run at zoom N: the game from a kept window size of that
 // zoom, in a settings folder of the benchmark's own, the floor with --zoom N.
+// With --full-screen both fill the screen: the game kept full screen, the
+// floor with --full-screen, each at the largest zoom the screen holds.
 //
 // Each round runs both twice: without a session bus, as on a bare X server,
 // where Qt tries to start one (D-Bus autolaunch) and fails or forks one; and
 // with a session bus of the benchmark's own (dbus-daemon), as on a desktop.
 // The figures of each are given apart.
 //
-//   bash tools/x-session.sh build/bench/startup_bench [-n RUNS] [--zoom N] build/moko-peririn build/bench/floor
+//   bash tools/x-session.sh build/bench/startup_bench [-n RUNS] [--zoom N | --full-screen] build/moko-peririn build/bench/floor
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -57,9 +60,12 @@ constexpr auto giveUp = 15s;
 constexpr int backgroundX = 250, backgroundY = 100;
 constexpr int buttonX = 228, buttonY = 252;
 int zoom = 1;
+bool fullScreen = false;
+int originX = 0, originY = 0;  // of the scene in the window: its margins, at full screen
 
 struct Run {
     double firstFrameMs = 0;
+    double cpuMs = 0;  // to the first frame
     double peakRssMiB = 0;
     int threads = 0;
 };
@@ -128,8 +134,8 @@ std::optional<unsigned long> rgbAt(Window window, int x, int y)
 bool painted(Window window)
 {
     constexpr unsigned long cyan = 0x00ffff;
-    const auto background = rgbAt(window, backgroundX * zoom, backgroundY * zoom);
-    const auto button = rgbAt(window, buttonX * zoom, buttonY * zoom);
+    const auto background = rgbAt(window, originX + backgroundX * zoom, originY + backgroundY * zoom);
+    const auto button = rgbAt(window, originX + buttonX * zoom, originY + buttonY * zoom);
     return background == cyan && button && *button != cyan;
 }
 
@@ -163,6 +169,20 @@ void readStatus(pid_t pid, Run& run)
     }
 }
 
+// The CPU time of every thread of `pid` so far, in milliseconds, from the
+// scheduler's nanosecond clocks (a thread already ended is not counted).
+double cpuMs(pid_t pid)
+{
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double own = 0;
+        if (stat >> own) ns += own;
+    }
+    return ns / 1e6;
+}
+
 bool ended(pid_t pid, Clock::duration within)
 {
     const auto until = Clock::now() + within;
@@ -185,6 +205,7 @@ std::optional<Run> measure(const char* program, bool isFloor, const std::string&
             setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
         }
         const std::string factor = std::to_string(zoom);
+        if (isFloor && fullScreen) execl(program, program, "--full-screen", static_cast<char*>(nullptr));
         if (isFloor) execl(program, program, "--zoom", factor.c_str(), static_cast<char*>(nullptr));
         execl(program, program, static_cast<char*>(nullptr));
         std::perror(program);
@@ -202,6 +223,7 @@ std::optional<Run> measure(const char* program, bool isFloor, const std::string&
         if (!window) window = findWindow(pid);
         if (window && painted(window)) {
             run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            run.cpuMs = cpuMs(pid);
             seen = true;
             break;
         }
@@ -234,6 +256,16 @@ template <typename Field> double median(const std::vector<Run>& runs, Field fiel
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+template <typename Field> double lowest(const std::vector<Run>& runs, Field field)
+{
+    return std::ranges::min(runs, {}, [field](const Run& run) { return run.*field; }).*field;
+}
+
+template <typename Field> double highest(const std::vector<Run>& runs, Field field)
+{
+    return std::ranges::max(runs, {}, [field](const Run& run) { return run.*field; }).*field;
+}
+
 // Qt warns at every start without a runtime folder: both get one, shared.
 struct RuntimeFolder {
     std::string path;
@@ -263,7 +295,8 @@ struct SettingsFolder {
         setenv("XDG_CONFIG_HOME", name, 1);
         std::filesystem::create_directories(path + "/moko-peririn");
         std::ofstream(path + "/moko-peririn/moko-peririn.ini")
-            << "width=" << 261 * zoom << "\nheight=" << 275 * zoom << "\nstate=normal\n";
+            << "width=" << 261 * zoom << "\nheight=" << 275 * zoom << "\nstate="
+            << (fullScreen ? "fullscreen" : "normal") << "\n";
     }
     ~SettingsFolder()
     {
@@ -323,28 +356,39 @@ int main(int argc, char* argv[])
             runs = std::atoi(argv[argi + 1]);
         } else if (std::strcmp(argv[argi], "--zoom") == 0) {
             zoom = std::max(1, std::atoi(argv[argi + 1]));
+        } else if (std::strcmp(argv[argi], "--full-screen") == 0) {
+            fullScreen = true;
+            --argi;
         } else {
             break;
         }
     }
     if (argc - argi != 2 || runs < 1) {
-        std::fprintf(stderr, "usage: startup_bench [-n RUNS] [--zoom N] GAME FLOOR   (on an X display with a window manager)\n");
+        std::fprintf(stderr, "usage: startup_bench [-n RUNS] [--zoom N | --full-screen] GAME FLOOR   (on an X display with a window manager)\n");
         return 2;
     }
     const char* programs[2] = {argv[argi], argv[argi + 1]};
     const char* names[2] = {"game", "floor"};
-
-    const RuntimeFolder runtime;
-    // The game in its own Japanese whatever the locale: its window is found by its title.
-    setenv("LANGUAGE", "", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    const SettingsFolder settings;
 
     display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "startup_bench: no X display (run it under tools/x-session.sh)\n");
         return 2;
     }
+    if (fullScreen) {
+        // The largest zoom the screen holds, the scene in the middle.
+        const int width = DisplayWidth(display, DefaultScreen(display));
+        const int height = DisplayHeight(display, DefaultScreen(display));
+        zoom = std::max(1, std::min(width / 261, height / 275));
+        originX = (width - 261 * zoom) / 2;
+        originY = (height - 275 * zoom) / 2;
+    }
+    const RuntimeFolder runtime;
+    // The game in its own Japanese whatever the locale: its window is found by its title.
+    setenv("LANGUAGE", "", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const SettingsFolder settings;
+
     XSetErrorHandler(ignoreErrors);
     clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
     wmPid = XInternAtom(display, "_NET_WM_PID", False);
@@ -364,7 +408,7 @@ int main(int argc, char* argv[])
         }
     }
     std::vector<Run> results[2][2];
-    std::printf("run  bus   program  first-frame-ms  peak-rss-MiB  threads\n");
+    std::printf("run  bus   program  first-frame-ms  cpu-ms  peak-rss-MiB  threads\n");
     for (int i = 0; i < runs; ++i) {
         for (int b = 0; b < kinds; ++b) {
             for (int k = 0; k < 2; ++k) {
@@ -372,8 +416,8 @@ int main(int argc, char* argv[])
                 const auto run = measure(programs[which], which == 1, buses[b]);
                 if (!run) return 1;
                 results[b][which].push_back(*run);
-                std::printf("%3d  %-4s  %-7s  %14.1f  %12.2f  %7d\n", i + 1, busNames[b], names[which], run->firstFrameMs,
-                            run->peakRssMiB, run->threads);
+                std::printf("%3d  %-4s  %-7s  %14.1f  %6.1f  %12.2f  %7d\n", i + 1, busNames[b], names[which],
+                            run->firstFrameMs, run->cpuMs, run->peakRssMiB, run->threads);
                 std::fflush(stdout);
             }
         }
@@ -385,18 +429,25 @@ int main(int argc, char* argv[])
         const auto& game = results[b][0];
         const auto& floor = results[b][1];
         const double frame[2] = {median(game, &Run::firstFrameMs), median(floor, &Run::firstFrameMs)};
+        const double cpu[2] = {median(game, &Run::cpuMs), median(floor, &Run::cpuMs)};
         const double rss[2] = {median(game, &Run::peakRssMiB), median(floor, &Run::peakRssMiB)};
         const double threads[2] = {median(game, &Run::threads), median(floor, &Run::threads)};
         std::vector<Run> pairs;
         for (int i = 0; i < runs; ++i) {
-            pairs.push_back({game[i].firstFrameMs / floor[i].firstFrameMs, game[i].peakRssMiB - floor[i].peakRssMiB, 0});
+            pairs.push_back({game[i].firstFrameMs / floor[i].firstFrameMs, game[i].cpuMs / floor[i].cpuMs,
+                             game[i].peakRssMiB - floor[i].peakRssMiB, 0});
         }
-        std::printf("\n%s, zoom %d\n", headings[b], zoom);
+        std::printf("\n%s, zoom %d%s\n", headings[b], zoom, fullScreen ? ", full screen" : "");
         std::printf("medians of %d runs each   game      floor     game/floor\n", runs);
-        std::printf("first frame (ms)         %7.1f   %7.1f   %5.2fx (pair by pair: %.2fx)\n", frame[0], frame[1],
-                    frame[0] / frame[1], median(pairs, &Run::firstFrameMs));
-        std::printf("peak RSS at title (MiB)  %7.2f   %7.2f   %+.2f MiB (pair by pair: %+.2f MiB)\n", rss[0], rss[1],
-                    rss[0] - rss[1], median(pairs, &Run::peakRssMiB));
+        std::printf("first frame (ms)         %7.1f   %7.1f   %5.2fx (pair by pair: %.2fx, from %.2fx to %.2fx)\n",
+                    frame[0], frame[1], frame[0] / frame[1], median(pairs, &Run::firstFrameMs),
+                    lowest(pairs, &Run::firstFrameMs), highest(pairs, &Run::firstFrameMs));
+        std::printf("CPU to first frame (ms)  %7.1f   %7.1f   %5.2fx (pair by pair: %.2fx, from %.2fx to %.2fx)\n", cpu[0],
+                    cpu[1], cpu[0] / cpu[1], median(pairs, &Run::cpuMs), lowest(pairs, &Run::cpuMs),
+                    highest(pairs, &Run::cpuMs));
+        std::printf("peak RSS at title (MiB)  %7.2f   %7.2f   %+.2f MiB (pair by pair: %+.2f MiB, from %+.2f to %+.2f)\n",
+                    rss[0], rss[1], rss[0] - rss[1], median(pairs, &Run::peakRssMiB), lowest(pairs, &Run::peakRssMiB),
+                    highest(pairs, &Run::peakRssMiB));
         std::printf("threads at title         %7.0f   %7.0f   %+.0f\n", threads[0], threads[1], threads[0] - threads[1]);
     }
     XCloseDisplay(display);

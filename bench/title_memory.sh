@@ -7,7 +7,8 @@
 # its resident memory is summed by what is mapped (a library, a font file, the
 # heap, ...) from /proc/PID/smaps. Prints the mappings that differ most, in KiB:
 # resident in all, and of it the private dirty pages, written by the program.
-#   bash tools/x-session.sh bash bench/title_memory.sh build/moko-peririn build/bench/floor [ZOOM]
+# ZOOM "full" runs both full screen (the game kept so, the floor --full-screen).
+#   bash tools/x-session.sh bash bench/title_memory.sh build/moko-peririn build/bench/floor [ZOOM | full]
 set -eu
 source "$(dirname "$0")/process_cpu.sh"
 game=$1 floor=$2 zoom=${3:-1}
@@ -19,7 +20,11 @@ export LANGUAGE= LC_ALL=C.UTF-8
 new_folder
 export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder
 mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
-printf 'width=%d\nheight=%d\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
+state=normal floor_size=(--zoom "$zoom")
+if [ "$zoom" = full ]; then
+    zoom=1 state=fullscreen floor_size=(--full-screen)
+fi
+printf 'width=%d\nheight=%d\nstate=%s\n' $((261 * zoom)) $((275 * zoom)) "$state" \
     >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
 new_folder
 out=$folder
@@ -45,7 +50,7 @@ measure() {
     wait "$pid" 2>/dev/null || true
 }
 measure game "$game"
-measure floor "$floor" --zoom "$zoom"
+measure floor "$floor" "${floor_size[@]}"
 
 echo "KiB, game minus floor (rss, private dirty), by mapping:"
 join -t $'\t' -a 1 -a 2 -e 0 -o 0,1.2,1.3,2.2,2.3 "$out/game" "$out/floor" |

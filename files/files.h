@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -38,12 +40,21 @@ struct Lines {
     Status status;
     std::size_t skipped = 0;  // lines longer than maxLine
     std::string message;
+    bool shortened = false;  // only the file's newest lines were read, as asked
+    bool stopped = false;    // the reading was stopped before the end
+};
+// How much of a file forEachLine reads: a file longer than `newest` bytes
+// (0: no bound) is read from that far before its end, from the first whole
+// line on; and `stop` ends a reading between two chunks of the file.
+struct LineBounds {
+    std::uint64_t newest = 0;
+    std::stop_token stop;
 };
 // Streams the lines of a regular file of any length, each without its '\n';
 // a last line the file ends without a '\n' (cut short by a crash) comes with
 // cut=true. A line longer than maxLine is skipped and counted.
 Lines forEachLine(const std::filesystem::path& path, std::size_t maxLine,
-                  const std::function<void(std::string_view line, bool cut)>& line);
+                  const std::function<void(std::string_view line, bool cut)>& line, const LineBounds& bounds = {});
 
 struct Written {
     bool ok;

@@ -83,22 +83,45 @@ Read readWhole(const std::filesystem::path& path, std::size_t limit)
 }
 
 Lines forEachLine(const std::filesystem::path& path, std::size_t maxLine,
-                  const std::function<void(std::string_view line, bool cut)>& each)
+                  const std::function<void(std::string_view line, bool cut)>& each, const LineBounds& bounds)
 {
     Opened file = openRegular(path);
     if (file.status != Status::Ok) return {file.status, 0, file.message};
     Lines result{Status::Ok, 0, {}};
     std::string line;
     bool tooLong = false;  // the line in hand is past maxLine: its rest is dropped
+    bool partFirst = false;  // the first line read is the end of one begun before the part read: not a line
+    if (bounds.newest > 0 && static_cast<std::uint64_t>(file.size) > bounds.newest) {
+        const off_t from = file.size - static_cast<off_t>(bounds.newest);
+        // From the byte before, so that a line that begins right at `from` is read whole.
+        if (lseek(file.descriptor, from - 1, SEEK_SET) < 0) {
+            const int error = errno;
+            close(file.descriptor);
+            return {Status::Failed, 0, std::strerror(error)};
+        }
+        result.shortened = true;
+        partFirst = true;
+    }
     char chunk[1 << 16];
     for (;;) {
+        if (bounds.stop.stop_requested()) {
+            result.stopped = true;
+            break;
+        }
         const ssize_t got = readSome(file.descriptor, chunk, sizeof chunk);
         if (got < 0) {
-            result = {Status::Failed, result.skipped, std::strerror(errno)};
+            result.status = Status::Failed;
+            result.message = std::strerror(errno);
             break;
         }
         if (got == 0) break;
         std::string_view rest(chunk, static_cast<std::size_t>(got));
+        if (partFirst) {
+            const std::size_t end = rest.find('\n');
+            if (end == std::string_view::npos) continue;
+            rest.remove_prefix(end + 1);
+            partFirst = false;
+        }
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');
             const std::string_view piece = rest.substr(0, end);
@@ -120,7 +143,7 @@ Lines forEachLine(const std::filesystem::path& path, std::size_t maxLine,
         }
     }
     close(file.descriptor);
-    if (result.status == Status::Ok) {
+    if (result.status == Status::Ok && !result.stopped && !partFirst) {
         if (tooLong) {
             ++result.skipped;
         } else if (!line.empty()) {

@@ -7,17 +7,13 @@
 
 namespace moko::records {
 
-namespace {
-
-std::size_t tableOf(int speed) { return static_cast<std::size_t>(fastestSpeed - speed); }
-
-}  // namespace
+bool ranks(const Record& game) { return game.score > 0 && offeredSpeed(game.speed) && offeredArrow(game.arrow); }
 
 int BestGames::add(const Record& game)
 {
-    if (!offeredSpeed(game.speed))
+    if (!ranks(game))
         return 0;
-    auto& table = tables_[tableOf(game.speed)];
+    auto& table = tables_[kindOf(game)];
     // Most games read from a long file do not enter: one comparison with the tenth tells.
     if (table.size() == kept && !better(game, table.back()))
         return 0;
@@ -32,30 +28,25 @@ int BestGames::add(const Record& game)
 
 int BestGames::placeOf(const Record& game) const
 {
-    const auto table = of(game.speed);
+    const auto table = of(kindOf(game));
     const auto at = std::find(table.begin(), table.end(), game);
     return at == table.end() ? 0 : static_cast<int>(at - table.begin()) + 1;
 }
 
-std::span<const Record> BestGames::of(int speed) const
+std::span<const Record> BestGames::of(Kind kind) const
 {
-    if (!offeredSpeed(speed))
+    const auto found = tables_.find(kind);
+    if (found == tables_.end())
         return {};
-    return tables_[tableOf(speed)];
+    return found->second;
 }
 
-std::vector<int> BestGames::played() const
+std::vector<Kind> BestGames::played() const
 {
-    std::vector<int> speeds;
-    for (int speed = fastestSpeed; speed >= slowestSpeed; --speed)
-        if (!tables_[tableOf(speed)].empty())
-            speeds.push_back(speed);
-    return speeds;
-}
-
-bool BestGames::empty() const
-{
-    return std::all_of(tables_.begin(), tables_.end(), [](const auto& table) { return table.empty(); });
+    std::vector<Kind> kinds;
+    for (const auto& [kind, table] : tables_)
+        kinds.push_back(kind);
+    return kinds;
 }
 
 }  // namespace moko::records

@@ -4,51 +4,32 @@
 #include "records/record.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
 namespace moko::records {
 
 namespace {
 
+namespace chrono = std::chrono;
+
 constexpr int centisecondsPerTick = static_cast<int>(rules::secondsPerTick * 100 + 0.5);
 constexpr int firstYear = 2000;
 constexpr int lastYear = 2999;
+constexpr int slowestReaction = 9999;  // ms: the longest an arrow is ever up, and some
 
-// Days since 1970-01-01 of a date in the proleptic Gregorian calendar, and
-// back (the civil-day algorithms of H. Hinnant); no time zone is involved.
-std::int64_t daysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
-}
-
-struct Civil {
-    int year, month, day;
+// The fields that are small whole numbers, with the values they may take.
+struct Small {
+    std::string_view key;
+    int least, most;
 };
-
-Civil civilFromDays(std::int64_t z)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int doe = static_cast<int>(z - era * 146097);
-    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int mp = (5 * doy + 2) / 153;
-    const int d = doy - (153 * mp + 2) / 5 + 1;
-    const int m = mp + (mp < 10 ? 3 : -9);
-    return {static_cast<int>(yoe + era * 400) + (m <= 2), m, d};
-}
-
-int daysInMonth(int year, int month)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
+constexpr Small smalls[] = {
+    {"speed", slowestSpeed, fastestSpeed}, {"score", 0, winningScore},
+    {"right", 0, 9999},                    {"wrong", 0, 9999},
+    {"early", 0, 9999},                    {"late", 0, 9999},
+    {"median", 1, slowestReaction},        {"fastest", 1, slowestReaction},
+    {"arrow", slowestArrow, fastestSpeed},
+};
 
 // Reads exactly `digits` decimal digits at `at`, moving past them.
 bool digitsAt(std::string_view text, std::size_t& at, std::size_t digits, int& value)
@@ -83,10 +64,12 @@ std::optional<std::int64_t> parseDate(std::string_view text)
         !digitsAt(text, at, 2, hour) || !charAt(text, at, ':') || !digitsAt(text, at, 2, minute) ||
         !charAt(text, at, ':') || !digitsAt(text, at, 2, second) || !charAt(text, at, 'Z') || at != text.size())
         return std::nullopt;
-    if (year < firstYear || year > lastYear || month < 1 || month > 12 || day < 1 ||
-        day > daysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
+    const chrono::year_month_day date{chrono::year{year}, chrono::month{static_cast<unsigned>(month)},
+                                      chrono::day{static_cast<unsigned>(day)}};
+    if (year < firstYear || year > lastYear || !date.ok() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
-    return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+    const auto time = chrono::sys_days{date} + chrono::hours{hour} + chrono::minutes{minute} + chrono::seconds{second};
+    return chrono::duration_cast<chrono::seconds>(time.time_since_epoch()).count();
 }
 
 // A whole number of at most four digits, no sign.
@@ -122,7 +105,10 @@ std::optional<int> parseTicks(std::string_view text)
 
 }  // namespace
 
+bool Record::won() const { return score == winningScore; }
+
 bool offeredSpeed(int speed) { return speed >= slowestSpeed && speed <= fastestSpeed; }
+bool offeredArrow(int arrow) { return arrow >= slowestArrow && arrow <= fastestSpeed; }
 
 std::string seconds(int ticks)
 {
@@ -132,24 +118,46 @@ std::string seconds(int ticks)
     return text;
 }
 
+std::string isoDate(std::int64_t date)
+{
+    const chrono::sys_seconds time{chrono::seconds{date}};
+    const auto day = chrono::floor<chrono::days>(time);
+    const chrono::year_month_day ymd{day};
+    const chrono::hh_mm_ss clock{time - day};
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
 std::string line(const Record& record)
 {
-    const std::int64_t days = record.date >= 0 ? record.date / 86400 : (record.date - 86399) / 86400;
-    const int inDay = static_cast<int>(record.date - days * 86400);
-    const Civil date = civilFromDays(days);
-    char text[128];
-    std::snprintf(text, sizeof text, "date=%04d-%02d-%02dT%02d:%02d:%02dZ speed=%d score=%d time=%s\n", date.year,
-                  date.month, date.day, inDay / 3600, inDay / 60 % 60, inDay % 60, record.speed, record.score,
-                  seconds(record.ticks).c_str());
-    return text;
+    char text[224];
+    int used = std::snprintf(text, sizeof text, "date=%s speed=%d score=%d time=%s", isoDate(record.date).c_str(),
+                             record.speed, record.score, seconds(record.ticks).c_str());
+    if (record.arrow != fastestSpeed)
+        used += std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used), " arrow=%d", record.arrow);
+    if (const auto& r = record.reactions) {
+        used += std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used),
+                              " right=%d wrong=%d early=%d late=%d", r->right, r->wrong, r->early, r->late);
+        if (r->timed())
+            std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used), " median=%d fastest=%d",
+                          r->median, r->fastest);
+    }
+    return std::string(text) + '\n';
 }
 
 std::optional<Record> parse(std::string_view text)
 {
-    // Four fields, each once, in any order, separated by single spaces;
-    // a field the game does not know is passed over.
+    // The four first fields must be there, each field at most once, in any
+    // order, separated by single spaces; a field the game does not know is
+    // passed over, so that a newer game's lines read here.
     Record record;
+    int numbers[std::size(smalls)] = {};
     unsigned seen = 0;
+    constexpr unsigned needed = 1 | 2 | 4 | 8, counts = 16 | 32 | 64 | 128, times = 256 | 512;
     while (!text.empty()) {
         const auto space = text.find(' ');
         const std::string_view field = text.substr(0, space);
@@ -166,35 +174,46 @@ std::optional<Record> parse(std::string_view text)
                 return std::nullopt;
             record.date = *date;
             bit = 1;
-        } else if (key == "speed") {
-            const auto speed = parseSmall(value);
-            if (!speed || !offeredSpeed(*speed))
-                return std::nullopt;
-            record.speed = *speed;
-            bit = 2;
-        } else if (key == "score") {
-            const auto score = parseSmall(value);
-            if (!score || *score > winningScore)
-                return std::nullopt;
-            record.score = *score;
-            bit = 4;
         } else if (key == "time") {
             const auto ticks = parseTicks(value);
             if (!ticks)
                 return std::nullopt;
             record.ticks = *ticks;
-            bit = 8;
+            bit = 2;
         } else {
-            continue;
+            std::size_t known = 0;
+            // The first letter first: most keys differ there, and a whole comparison costs a call.
+            while (known < std::size(smalls) &&
+                   (key.empty() || key[0] != smalls[known].key[0] || key != smalls[known].key))
+                ++known;
+            if (known == std::size(smalls))
+                continue;
+            const auto number = parseSmall(value);
+            if (!number || *number < smalls[known].least || *number > smalls[known].most)
+                return std::nullopt;
+            numbers[known] = *number;
+            bit = 4u << known;
         }
         if (seen & bit)
             return std::nullopt;
         seen |= bit;
     }
+    record.speed = numbers[0];
+    record.score = numbers[1];
+    if (seen & 1024)
+        record.arrow = numbers[8];
+    const Reactions reactions{numbers[2], numbers[3], numbers[4], numbers[5], numbers[6], numbers[7]};
     // A game takes a tick at least, and at most the whole time of each climb it made and of the one it lost.
     const int longest = ticksPerClimb * (record.score == winningScore ? record.score : record.score + 1);
-    if (seen != 15 || record.ticks < 1 || record.ticks > longest)
+    if ((seen & needed) != needed || record.ticks < 1 || record.ticks > longest)
         return std::nullopt;
+    // The reactions come whole or not at all: the four counts, and both times or neither.
+    if ((seen & (counts | times)) != 0) {
+        const bool timesWhole = (seen & times) == 0 || ((seen & times) == times && reactions.fastest <= reactions.median);
+        if ((seen & counts) != counts || !timesWhole || ((seen & times) != 0 && reactions.right == 0))
+            return std::nullopt;
+        record.reactions = reactions;
+    }
     return record;
 }
 

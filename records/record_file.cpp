@@ -53,24 +53,38 @@ std::optional<std::filesystem::path> recordsFile()
     return *folder / "records.txt";
 }
 
-Reading read(const std::filesystem::path& file)
+Reading read(const std::filesystem::path& file, std::uint64_t limit, std::stop_token stop)
 {
     Reading reading;
-    const files::Lines lines = files::forEachLine(file, longestLine, [&](std::string_view text, bool cut) {
+    bool first = true;
+    const auto each = [&](std::string_view text, bool cut) {
+        // A file that passed through another system: a byte-order mark before
+        // its first line, CR LF at the end of each.
+        if (first && text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
+        first = false;
+        if (text.ends_with('\r'))
+            text.remove_suffix(1);
         if (text.empty() && !cut)
             return;
         const auto game = cut ? std::nullopt : parse(text);
-        if (game) {
-            ++reading.games;
-            reading.best.add(*game);
-        } else {
+        if (!game) {
             ++reading.skipped;
+            return;
         }
-    });
+        ++reading.games;
+        if (!ranks(*game))
+            ++reading.unranked;
+        reading.best.add(*game);
+        if (game->reactions && game->reactions->timed())
+            reading.reactions.push_back({game->date, game->reactions->median, game->reactions->fastest});
+    };
+    const files::Lines lines = files::forEachLine(file, longestLine, each, {limit, std::move(stop)});
     reading.skipped += lines.skipped;
+    reading.shortened = lines.shortened;
     switch (lines.status) {
     case files::Status::Ok:
-        reading.state = Reading::State::Read;
+        reading.state = lines.stopped ? Reading::State::Stopped : Reading::State::Read;
         break;
     case files::Status::Missing:
         reading.state = Reading::State::Missing;

@@ -7,9 +7,12 @@
 #include "records/record.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <vector>
 
 namespace moko::records {
 
@@ -23,18 +26,33 @@ std::optional<std::filesystem::path> recordsFile();
 
 // A line longer than this is no game: passed over without being held.
 inline constexpr std::size_t longestLine = 256;
+// A file longer than this (some 300,000 games) is read from this far before
+// its end: its newest games, and a line to say so.
+inline constexpr std::uint64_t readLimit = std::uint64_t{32} << 20;
 
-struct Reading {
-    enum class State { Read, Missing, Unreadable };
-    State state = State::Missing;
-    BestGames best;
-    std::size_t games = 0;    // lines that are games
-    std::size_t skipped = 0;  // lines that are not, left as they are
-    std::string message;      // why the file could not be read
+// One game's reactions, for the chart of how they go over the games.
+struct ReactionPoint {
+    std::int64_t date = 0;
+    int median = 0;
+    int fastest = 0;
 };
 
-// Streams the file once; what it cannot read it skips and counts.
-Reading read(const std::filesystem::path& file);
+struct Reading {
+    enum class State { Read, Missing, Unreadable, Stopped };
+    State state = State::Missing;
+    BestGames best;
+    std::size_t games = 0;     // lines that are games
+    std::size_t unranked = 0;  // games in which the pig never climbed: kept, never ranked
+    std::size_t skipped = 0;   // lines that are not games, left as they are
+    bool shortened = false;    // only the newest readLimit bytes were read
+    std::vector<ReactionPoint> reactions;  // of every timed game read, in the file's order
+    std::string message;       // why the file could not be read
+};
+
+// Streams the file once (its newest `limit` bytes when longer); what it
+// cannot read it skips and counts. Lines may end in CR LF, and the file may
+// begin with a UTF-8 byte-order mark. `stop` ends it early, as Stopped.
+Reading read(const std::filesystem::path& file, std::uint64_t limit = readLimit, std::stop_token stop = {});
 
 struct Kept {
     bool ok = false;

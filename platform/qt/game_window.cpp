@@ -84,6 +84,13 @@ void GameWindow::tick()
     turn_.run([this] { form_.Timer1_Timer(); });
 }
 
+void GameWindow::newGame()
+{
+    if (phase_.phase() == Phase::EndBox) return;
+    if (phase_.phase() != Phase::Title) turn_.run([this] { form_.Form_Load(); });
+    pressStart();
+}
+
 void GameWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -194,7 +201,13 @@ bool GameWindow::active() const { return holdsActiveWindow(*this); }
 // Where the keyboard would be judged: in a game, not under the pause.
 void GameWindow::pressArrow(Direction direction)
 {
-    if (phase_.playing() && !pause_.held()) judge(answer(direction));
+    if (phase_.playing()) {
+        if (!pause_.held()) judge(answer(direction));
+        return;
+    }
+    // On the title and the help page an arrow moves between the buttons, as the arrow keys do.
+    if (phase_.phase() != Phase::EndBox && focusWidget() && focusWidget() != this)
+        focusNextPrevChild(direction == Direction::Right || direction == Direction::Down);
 }
 
 void GameWindow::pressFocused()

@@ -39,7 +39,7 @@ public:
     // Puts the buttons, the label and the help panel in `fonts` at once, and
     // every line written from now on; a line already written keeps its font.
     // Start-up shows the window before its fonts are settled, and fits the
-    // help text's and the score's only at the first START or help page.
+    // help text's only at the first help page.
     void setFonts(const GameFonts& fonts);
 
     // The rules' setVisible and move (below) must not hide the widget's own.
@@ -48,6 +48,8 @@ public:
 
     // What a timer expiry does: one tick of the game.
     void tick();
+    // START, after leaving the game under way or the help page as Back does.
+    void newGame();
 
     // The player's keys: a key given to a direction is that arrow to the rules.
     void setKeys(const KeyMap& keys) { keys_ = keys; }
@@ -103,7 +105,7 @@ private:
     GameClock clock_{pause_};
     RandomSource random_;
     GamePhase phase_;
-    std::vector<GameListener*> listeners_{&phase_};
+    std::vector<GameListener*> listeners_{&phase_, &clock_};  // the clock slows while an arrow is up
     HandlerTurn turn_{[this] { paintNow(); }};
     KeyMap keys_;
     QRegion dirty_;  // of the window's own drawing, not painted yet

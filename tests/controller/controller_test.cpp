@@ -172,6 +172,24 @@ private slots:
         QVERIFY(inside(*window).widget(Element::start)->hasFocus());
     }
 
+    // On the title the D-pad moves between START and 遊び方, as the arrow keys
+    // do, and A presses the one it reached; the rules judge nothing.
+    void theDPadMovesBetweenTheTitleButtons()
+    {
+        QWidget* start = inside(*window).widget(Element::start);
+        QWidget* howToPlay = inside(*window).widget(Element::aso);
+        QTRY_VERIFY(start->hasFocus());
+        click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        QTRY_VERIFY(howToPlay->hasFocus());
+        click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        QTRY_VERIFY(start->hasFocus());
+        click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        QTRY_VERIFY(howToPlay->hasFocus());
+        QVERIFY(answers.judged.isEmpty());
+        click(SDL_CONTROLLER_BUTTON_A);
+        QTRY_VERIFY(inside(*window).widget(Element::Picture1)->isVisible());
+    }
+
     void theDPadLeftOnALeftArrowClimbsOnceWhileHeld()
     {
         startAGame();

@@ -21,7 +21,7 @@ for help in --help -h; do
     run $help
     [ $status -eq 0 ] || fail "$help: status $status ($err)"
     [ -z "$err" ] || fail "$help wrote on stderr: $err"
-    [[ $out == "Usage: moko-peririn "* && $out == *--version* && $out == *--help* && $out == *--speed* && $out == *--no-sound* ]] ||
+    [[ $out == "Usage: moko-peririn "* && $out == *--version* && $out == *--help* && $out == *--speed* && $out == *--arrow-speed* && $out == *--no-sound* ]] ||
         fail "$help printed: $out"
 done
 for ask in --version -v; do
@@ -50,6 +50,10 @@ level2|level2
 --speed abc|speed
 --speed=7.5|speed
 --speed|speed
+--arrow-speed 9|arrow-speed
+--arrow-speed 101|arrow-speed
+--arrow-speed 30%|arrow-speed
+--arrow-speed|arrow-speed
 CASES
 
 # What the player typed comes back quoted, cut to 40 characters, on one line.

@@ -77,6 +77,12 @@ private slots:
             {"brightness", Qt::Key_MonBrightnessDown, none, 0},
             {"play", Qt::Key_MediaPlay, none, 0},
             {"sleep", Qt::Key_Sleep, none, 0},
+            {"F1, help", Qt::Key_F1, none, 0},
+            {"F10, the menu", Qt::Key_F10, none, 0},
+            {"the menu key", Qt::Key_Menu, none, 0},
+            {"F11, full screen", Qt::Key_F11, none, 0},
+            {"Pause", Qt::Key_Pause, none, 0},
+            {"Escape", Qt::Key_Escape, none, 0},
         };
         for (const auto& row : rows) {
             QTest::addRow("title, %s", row.name) << row.key << row.modifiers << 0;
@@ -123,6 +129,9 @@ private slots:
         QTest::newRow("volume") << int(Qt::Key_VolumeUp) << none << std::optional(R::NotAnAnswer);
         QTest::newRow("another arrow") << int(Qt::Key_Left) << none << std::optional(R::Taken);
         QTest::newRow("another direction's key") << int(Qt::Key_A) << none << std::optional(R::Taken);
+        for (int key : {Qt::Key_F1, Qt::Key_F10, Qt::Key_F11, Qt::Key_Menu, Qt::Key_Pause, Qt::Key_Escape}) {
+            QTest::addRow("the game's key %x", key) << key << none << std::optional(R::GameKey);
+        }
     }
     // Up's key, Left having A: what is taken, and what is refused and why.
     void givingAKey()

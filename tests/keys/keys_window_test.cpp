@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("media") << int(Qt::Key_VolumeUp) << Qt::KeyboardModifiers() << "届きません";
         QTest::newRow("an arrow") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << "「左 ←」";
         QTest::newRow("another's key") << int(Qt::Key_D) << Qt::KeyboardModifiers() << "D はもう「右 →」";
+        QTest::newRow("full screen's key") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << "F11 はゲームのキー";
+        QTest::newRow("the pause key") << int(Qt::Key_Pause) << Qt::KeyboardModifiers() << "ゲームのキー";
     }
     void refusedKeys()
     {
@@ -93,6 +95,24 @@ private slots:
         QTest::keyClick(&window, Qt::Key_W);
         QVERIFY(window.refusal().isEmpty());
         QCOMPARE(extraKey(window.map(), Direction::Up), std::optional(int(Qt::Key_W)));
+    }
+
+    // The refusal's line takes room the window grows for; the key buttons
+    // keep their height.
+    void aRefusalGrowsTheWindow()
+    {
+        KeysWindow window{KeyMap()};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("key1"));
+        QVERIFY(button);
+        const int buttonHeight = button->height();
+        const int windowHeight = window.height();
+        window.capture(Direction::Up);
+        QTest::keyClick(&window, Qt::Key_Shift, Qt::ShiftModifier);
+        QVERIFY(!window.refusal().isEmpty());
+        QTRY_VERIFY(window.height() > windowHeight);
+        QVERIFY(button->height() >= buttonHeight);
     }
 
     void readyChoicesAndTheArrowsAlone()

@@ -8,6 +8,7 @@
 #include "platform/qt/menu/own_window.h"
 #include "platform/qt/play/pause_overlay.h"
 #include "platform/qt/menu/context_menu.h"
+#include "platform/qt/menu/game_menu.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -261,8 +262,7 @@ private slots:
         QTRY_VERIFY(!window->pause().held());
     }
 
-    // Escape on the help page presses Back and is not judged; elsewhere it
-    // is a key like any other.
+    // Escape on the help page presses Back; it is never judged.
     void escapeOnTheHelpPageGoesBack()
     {
         QTest::mouseClick(inside(*window).widget(Element::aso), Qt::LeftButton);
@@ -277,11 +277,51 @@ private slots:
         QVERIFY(inside(*window).widget(Element::start)->isVisible());
 
         QTest::keyClick(inside(*window).widget(Element::start), Qt::Key_Space);
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        QCOMPARE(inside(*window).form().ypos, 200.0);  // a wrong answer, at the foot already
         inside(*window).form().ypos = 150;
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        QCOMPARE(inside(*window).form().ypos, 160.0);
+        QCOMPARE(inside(*window).form().ypos, 150.0);
+    }
+
+    // The player's own pause: Pause holds it during a game and Pause again,
+    // or any key or click, releases it; Escape in a window holds it too. At
+    // the title there is nothing to pause, and none of the game's keys is judged.
+    void thePauseKey_data()
+    {
+        QTest::addColumn<int>("pauseWith");
+        QTest::addColumn<int>("resumeWith");
+        QTest::newRow("Pause, Pause") << int(Qt::Key_Pause) << int(Qt::Key_Pause);
+        QTest::newRow("Pause, a letter") << int(Qt::Key_Pause) << int(Qt::Key_A);
+        QTest::newRow("Escape, Escape") << int(Qt::Key_Escape) << int(Qt::Key_Escape);
+        QTest::newRow("Escape, Left") << int(Qt::Key_Escape) << int(Qt::Key_Left);
+    }
+    void thePauseKey()
+    {
+        QFETCH(int, pauseWith);
+        QFETCH(int, resumeWith);
+        int newGames = 0;
+        moko::GameMenu menu(*window, window->pause(), window->phase(), {[&] { ++newGames; }, [] {}, [] { return false; }});
+        QTest::keyClick(inside(*window).widget(Element::start), static_cast<Qt::Key>(pauseWith));
+        QVERIFY(!window->pause().held());
+        QVERIFY(inside(*window).widget(Element::start)->isVisible());
+
+        QTest::keyClick(inside(*window).widget(Element::start), Qt::Key_Space);
+        inside(*window).form().count = 3;  // any key judged now would cost a step
+        inside(*window).form().ypos = 150;
+        for (Qt::Key key : {Qt::Key_F10, Qt::Key_Pause}) QTest::keyClick(window.get(), key);
+        QVERIFY(window->pause().heldFor(Reason::Player));
+        QVERIFY(overlay->isVisible());
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(resumeWith));
+        QVERIFY(!window->pause().held());
+        QCOMPARE(inside(*window).form().ypos, 150.0);
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(pauseWith));
+        QVERIFY(window->pause().heldFor(Reason::Player));
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(newGames, 1);
+        // Back at the title, the player's pause goes with the game.
+        window->newGame();
+        QVERIFY(!window->pause().held());
+        QCOMPARE(inside(*window).form().ypos, 200.0);
+        QVERIFY(inside(*window).timer().isActive());
     }
 
 private:

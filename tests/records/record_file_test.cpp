@@ -146,17 +146,83 @@ TEST_F(RecordFile, readsWhatItCanOfADamagedFile)
     }
 }
 
-TEST_F(RecordFile, aFileOfAHundredMegabytesIsReadAndKept)
+// Past the size the game reads, the newest lines are read, and the reading says so.
+TEST_F(RecordFile, aFileOfAHundredMegabytesIsReadFromItsNewestLinesAndKept)
 {
     write(line(game(4)));
     // Holes read as zero bytes: a hundred megabytes of one line, no disk spent.
     ASSERT_EQ(::truncate(file.c_str(), 100 << 20), 0);
     const auto reading = read(file);
-    EXPECT_EQ(reading.games, 1u);
-    EXPECT_EQ(reading.skipped, 1u);
+    EXPECT_TRUE(reading.shortened);
+    EXPECT_EQ(reading.games, 0u);
     ASSERT_TRUE(keep(file, game(6)).ok);
-    EXPECT_EQ(read(file).games, 2u);
+    const auto again = read(file);
+    EXPECT_EQ(again.games, 1u);
+    EXPECT_EQ(again.skipped, 0u);  // the line the newest part begins inside is not counted
+    EXPECT_GT(again.best.placeOf(game(6)), 0);
     EXPECT_GT(fs::file_size(file), 100u << 20);
+    EXPECT_EQ(read(file, 0).games, 2u);  // no bound: the whole of it
+}
+
+TEST_F(RecordFile, theNewestLinesAreReadWholeFromWhereTheLimitFalls)
+{
+    std::string all;
+    for (int score = 1; score <= 9; ++score)
+        all += line(game(score));
+    write(all);
+    const std::size_t each = line(game(1)).size();
+    // At a line's start, inside one, and the whole file.
+    struct Case {
+        std::uint64_t limit;
+        std::size_t games;
+        bool shortened;
+    };
+    for (const Case c : {Case{3 * each, 3, true}, Case{3 * each + 5, 3, true}, Case{9 * each, 9, false}}) {
+        const auto reading = read(file, c.limit);
+        EXPECT_EQ(reading.games, c.games) << c.limit;
+        EXPECT_EQ(reading.skipped, 0u) << c.limit;
+        EXPECT_EQ(reading.shortened, c.shortened) << c.limit;
+        EXPECT_EQ(reading.best.of({100, 100}).front().score, 9) << c.limit;
+    }
+}
+
+// A file that passed through another system, or was written by an editor
+// that marks its UTF-8, reads whole; the game's own lines go on as they are.
+TEST_F(RecordFile, crLfLineEndsAndAByteOrderMarkRead)
+{
+    const auto crlf = [](std::string text) { return text.insert(text.size() - 1, "\r"); };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"CR LF", crlf(line(game(3))) + crlf(line(game(5)))},
+        {"a byte-order mark", "\xEF\xBB\xBF" + line(game(3)) + line(game(5))},
+        {"both", "\xEF\xBB\xBF" + crlf(line(game(3))) + crlf(line(game(5)))},
+    };
+    for (const auto& c : cases) {
+        write(c.bytes);
+        const auto reading = read(file);
+        EXPECT_EQ(reading.games, 2u) << c.what;
+        EXPECT_EQ(reading.skipped, 0u) << c.what;
+        ASSERT_TRUE(keep(file, game(7)).ok);
+        EXPECT_EQ(bytes(), c.bytes + line(game(7))) << c.what;
+        EXPECT_EQ(read(file).best.of({100, 100}).front(), game(7)) << c.what;
+    }
+}
+
+// Games without a climb stay in the file and are counted, never ranked.
+TEST_F(RecordFile, gamesWithoutAClimbAreReadButNotRanked)
+{
+    Record timed = game(2);
+    timed.reactions = Reactions{32, 1, 0, 0, 380, 290};
+    write(line(game(0)) + line(timed) + line(game(0)));
+    const auto reading = read(file);
+    EXPECT_EQ(reading.games, 3u);
+    EXPECT_EQ(reading.unranked, 2u);
+    EXPECT_EQ(reading.best.of({100, 100}).size(), 1u);
+    ASSERT_EQ(reading.reactions.size(), 1u);
+    EXPECT_EQ(reading.reactions[0].median, 380);
 }
 
 TEST_F(RecordFile, somethingElseInItsPlaceIsNeitherReadNorWritten)

@@ -4,14 +4,19 @@
 // The records as the player meets them, fed the events the window tells of a
 // game: the words after the end box, the Records window, the lines on
 // standard error.
+#include "game/game_event.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/play/pause.h"
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records.h"
+#include "platform/qt/records/reaction_chart.h"
 #include "platform/qt/records/records_table.h"
+#include "platform/qt/records/records_window.h"
 #include "platform/qt/drawing/zoom.h"
 
 #include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -161,8 +166,9 @@ private slots:
         QVERIFY2(said[0].contains(QStringLiteral("records.txt")), qPrintable(said[0]));
     }
 
-    // Per speed a page, with the speed the game is at in front; keys alone move in it.
-    void theRecordsWindowListsEachSpeed()
+    // Per kind a page, with the kind the game is at in front, and the
+    // reactions' page; keys alone move in it.
+    void theRecordsWindowListsEachKind()
     {
         play(10, 9000);
         tell(moko::event::TitleShown{});  // the box is closed
@@ -171,17 +177,24 @@ private slots:
         tell(moko::event::TitleShown{});  // the box is closed
         settle();
         records->openWindow();
-        auto* shown = window->findChild<QDialog*>(QStringLiteral("records"));
+        auto* shown = recordsWindow();
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
+        settle();
+        QVERIFY(shown->filled());
         auto* pages = shown->findChild<QTabWidget*>();
-        QCOMPARE(pages->count(), 2);
-        QCOMPARE(pages->tabText(pages->currentIndex()), moko::records::speedName(50));
+        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->tabText(pages->currentIndex()), moko::records::kindName({50, 100}));
+        QVERIFY(dynamic_cast<moko::records::ReactionChart*>(
+            pages->widget(2)->findChild<QWidget*>(QStringLiteral("reactionChart"))));
         auto* table = qobject_cast<QTableWidget*>(pages->currentWidget());
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
         QCOMPARE(table->item(0, 2)->text(), moko::records::row(1, {0, 50, 2, 1500})[2]);
+        // The win is marked.
+        auto* fastest = qobject_cast<QTableWidget*>(pages->widget(0));
+        QVERIFY(fastest->item(0, 1)->text().contains(moko::records::wonMark()));
         // Tab leaves the list for Close and comes round to the page's tabs.
         QVERIFY(table->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -190,22 +203,164 @@ private slots:
         closeRecordsWindow();
     }
 
-    // --records: only the speeds played, each with its heading, a game a line.
+    // The window opens before the file is read, and fills when the worker is done.
+    void theRecordsWindowOpensBeforeTheReading()
+    {
+        writeFile(moko::records::line({1797199200, 100, 4, 4000}));
+        records->openWindow();
+        auto* shown = recordsWindow();
+        QVERIFY(shown);
+        QVERIFY(!shown->filled());
+        QVERIFY(shown->findChild<QLabel*>()->text() == moko::records::reading() || !shown->findChild<QTableWidget*>());
+        settle();
+        QVERIFY(shown->filled());
+        QCOMPARE(shown->findChild<QTableWidget*>()->rowCount(), 1);
+        closeRecordsWindow();
+    }
+
+    // A file past what a reading takes: its newest games, and one line that says so.
+    void aFileTooLongIsReadFromItsNewestGamesAndSaysSo()
+    {
+        writeFile(moko::records::line({1797199200, 100, 9, 4000}));
+        QVERIFY(::truncate(path().c_str(), static_cast<off_t>(moko::records::readLimit) + (1 << 20)) == 0);  // a hole
+        { std::ofstream(path(), std::ios::binary | std::ios::app) << "\n" << moko::records::line({1797199300, 100, 2, 900}); }
+        StandardError errors;
+        records->openWindow();
+        auto* shown = recordsWindow();
+        settle();
+        QVERIFY(shown->filled());
+        auto* table = shown->findChild<QTableWidget*>();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
+        bool said = false;
+        for (const QLabel* label : shown->findChildren<QLabel*>())
+            said = said || (label->isVisible() && label->text().contains(QString::number(moko::records::readLimit >> 20)));
+        QVERIFY(said);
+        QCOMPARE(errors.lines().size(), 1);
+        closeRecordsWindow();
+    }
+
+    // Ten rows whole, every column, at the window's font at each zoom.
+    void theRecordsWindowShowsTenRowsWholeAtEveryZoom()
+    {
+        std::string lines;
+        for (int i = 0; i < 10; ++i)
+            lines += moko::records::line({1797199200 + i, 100, 10, 9000 + i, 100, moko::records::Reactions{160, 3, 2, 1, 412, 251}});
+        writeFile(lines);
+        for (const int zoom : {1, 2, 3}) {
+            QFont font = window->font();
+            font.setPixelSize(12 * zoom);
+            window->setFont(font);
+            records->openWindow();
+            auto* shown = recordsWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            settle();
+            auto* table = shown->findChild<QTableWidget*>();
+            QVERIFY(table);
+            QCOMPARE(table->font().pixelSize(), 12 * zoom);
+            QCOMPARE(table->rowCount(), 10);
+            const QRect seen = table->viewport()->rect();
+            const QFontMetrics metrics(table->font());
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QRect cell = table->visualRect(table->model()->index(9, c));
+                const QString what = QStringLiteral("zoom %1, column %2").arg(zoom).arg(c);
+                QVERIFY2(seen.contains(cell), qPrintable(what));
+                // Its text whole in it, not cut short.
+                QVERIFY2(cell.height() >= metrics.height(), qPrintable(what));
+                QVERIFY2(cell.width() >= metrics.horizontalAdvance(table->item(9, c)->text()), qPrintable(what));
+                const QString heading = table->horizontalHeaderItem(c)->text();
+                QVERIFY2(table->horizontalHeader()->sectionSize(c) >= metrics.horizontalAdvance(heading), qPrintable(what));
+            }
+            closeRecordsWindow();
+            QTRY_VERIFY(!recordsWindow());
+        }
+    }
+
+    // A game in which the pig never climbed is kept in the file, and never praised.
+    void aGameWithoutAClimbIsKeptButNotPraised()
+    {
+        play(0, 1001);
+        tell(moko::event::TitleShown{});  // the box is closed
+        settle();
+        QVERIFY(!shown());
+        QCOMPARE(fileLines().size(), 1);
+        play(1, 1500);
+        tell(moko::event::TitleShown{});  // the box is closed
+        settle();
+        QCOMPARE(records->line()->text(), moko::records::placeTaken(1));
+    }
+
+    // The reactions the game's events tell go on the game's line, and their
+    // median is said beside the place the game took.
+    void theReactionsAreKeptAndSaid()
+    {
+        using namespace moko;
+        tell(event::GameStarted{});
+        for (const Judgement judgement : {Judgement::Right, Judgement::Wrong, Judgement::Right, Judgement::Late}) {
+            tell(event::ArrowShown{Direction::Left, 20});
+            QTest::qWait(1);  // an answer a millisecond later at least, so that it is timed
+            tell(event::AnswerJudged{judgement});
+        }
+        play(1, 1500, false);
+        tell(event::TitleShown{});  // the box is closed
+        settle();
+        const QStringList kept = fileLines();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(kept[0].contains(QStringLiteral(" right=2 wrong=1 early=0 late=1 median=")), qPrintable(kept[0]));
+        const auto game = records::parse(kept[0].toStdString());
+        QVERIFY(game && game->reactions && game->reactions->timed());
+        QCOMPARE(records->line()->text(),
+                 records::placeTaken(1) + u'\n' + records::reactionTaken(game->reactions->median));
+    }
+
+    // --records for a person: per kind a heading, its columns lined up.
     void theTableAsPrinted()
     {
         moko::records::BestGames best;
         QCOMPARE(moko::records::printed(best), moko::records::noGames() + u'\n');
         best.add({1797199200, 80, 4, 4000});
-        best.add({1797199200, 80, 10, 9000});
+        best.add({1797199200, 80, 10, 9000, 100, moko::records::Reactions{160, 3, 2, 1, 412, 251}});
+        best.add({1797199200, 80, 3, 400, 30});
         const QStringList lines = moko::records::printed(best).split(u'\n');
-        QCOMPARE(lines.size(), 5);  // heading, columns, two games, and the end of the last line
-        QCOMPARE(lines[0], moko::records::speedName(80));
-        QCOMPARE(lines[1].count(u'\t'), 3);
-        QVERIFY2(lines[2].startsWith(QStringLiteral("1\t10\t450.00 ")), qPrintable(lines[2]));
-        QVERIFY2(lines[3].startsWith(QStringLiteral("2\t4\t200.00 ")), qPrintable(lines[3]));
+        QCOMPARE(lines.size(), 9);  // per kind a heading, the columns, its games, a blank line between; the end
+        QCOMPARE(lines[0], moko::records::kindName({80, 100}));
+        QCOMPARE(lines[5], moko::records::kindName({80, 30}));
+        // The date, last, starts in the same column on every line.
+        const QStringList dates{moko::records::headings().last(),
+                                moko::records::row(1, {1797199200, 80, 10, 9000}).last(),
+                                moko::records::row(2, {1797199200, 80, 4, 4000}).last()};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(lines[1 + i].endsWith(dates[i]), qPrintable(lines[1 + i]));
+            QCOMPARE(moko::records::terminalWidth(lines[1 + i]) - moko::records::terminalWidth(dates[i]),
+                     moko::records::terminalWidth(lines[1]) - moko::records::terminalWidth(dates[0]));
+        }
+        QVERIFY(lines[2].contains(moko::records::wonMark()));
+        QVERIFY(lines[2].contains(QStringLiteral("412 ms")));
+        QCOMPARE(moko::records::terminalWidth(QStringLiteral("順位 a")), 6);
+    }
+
+    // --records into a pipe: a header of names, then a bare row per record.
+    void theTableForPrograms()
+    {
+        moko::records::BestGames best;
+        const QString header = QStringLiteral(
+            "speed\tarrow\tplace\tscore\twon\tseconds\tdate\tright\twrong\tearly\tlate\tmedian_ms\tfastest_ms\n");
+        QCOMPARE(moko::records::printedForPrograms(best), header);
+        best.add({1797199245, 80, 4, 4000});
+        best.add({1797199200, 80, 10, 9000, 100, moko::records::Reactions{160, 3, 2, 1, 412, 251}});
+        best.add({1797199200, 100, 3, 400, 30});
+        QCOMPARE(moko::records::printedForPrograms(best),
+                 header + QStringLiteral("100\t30\t1\t3\t0\t20.00\t2026-12-13T22:00:00Z\t\t\t\t\t\t\n"
+                                         "80\t100\t1\t10\t1\t450.00\t2026-12-13T22:00:00Z\t160\t3\t2\t1\t412\t251\n"
+                                         "80\t100\t2\t4\t0\t200.00\t2026-12-13T22:00:45Z\t\t\t\t\t\t\n"));
     }
 
 private:
+    // By name and dynamic_cast: the window is no Q_OBJECT, so qobject_cast would take any dialog for it.
+    moko::records::RecordsWindow* recordsWindow() const
+    {
+        return dynamic_cast<moko::records::RecordsWindow*>(window->findChild<QDialog*>(QStringLiteral("records")));
+    }
     bool shown() const { return records->line() && records->line()->isVisible(); }
     // The game's events, as the window tells them: the phase first.
     void tell(const moko::GameEvent& event)

@@ -73,8 +73,8 @@ private slots:
         moko::ContextMenu menu(window, pause);
         const GameSpeed speed(window, clock, menu, thisRun ? std::optional(thisRun) : std::nullopt);
         QCOMPARE(clock.speed(), percent);
-        QCOMPARE(window.windowTitle(), percent == 100 ? QStringLiteral("もこ-ぺりりん")
-                                                      : QStringLiteral("もこ-ぺりりん (%1 %)").arg(percent));
+        QCOMPARE(window.windowTitle(), withHint(percent == 100 ? QStringLiteral("もこ-ぺりりん")
+                                                               : QStringLiteral("もこ-ぺりりん (%1 %)").arg(percent)));
         // --speed is for this run only.
         QCOMPARE(read(), kept.isValid() ? "speed=" + kept.toString() + '\n' : QString());
     }
@@ -90,15 +90,99 @@ private slots:
         clock.setPeriod(1);
         speed.choose(70);
         QCOMPARE(clock.timer().interval(), 71);
-        QCOMPARE(window.windowTitle(), QStringLiteral("もこ-ぺりりん (70 %)"));
+        QCOMPARE(window.windowTitle(), withHint(QStringLiteral("もこ-ぺりりん (70 %)")));
         QVERIFY(read().contains(QStringLiteral("\nspeed=70\n")));
         speed.choose(100);
         QCOMPARE(clock.timer().interval(), 50);
-        QCOMPARE(window.windowTitle(), QStringLiteral("もこ-ぺりりん"));
+        QCOMPARE(window.windowTitle(), withHint(QStringLiteral("もこ-ぺりりん")));
         QVERIFY(read().contains(QStringLiteral("\nspeed=100\n")));
     }
 
+    void anArrowSpeedIsAWholeNumberFrom10To100_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("percent");  // 0: refused
+        for (const char* good : {"10", "30", "55", "100"}) QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
+        for (const char* bad : {"0", "9", "101", "-30", "30 %", ""}) QTest::newRow(bad) << QString::fromLatin1(bad) << 0;
+    }
+    void anArrowSpeedIsAWholeNumberFrom10To100()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, percent);
+        QCOMPARE(GameSpeed::parseArrow(text).value_or(0), percent);
+    }
+
+    // Kept beside the speed, --arrow-speed for this run only, and both in the title.
+    void theArrowSpeedAtStart_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("thisRun");  // 0: no --arrow-speed
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("first start") << QString() << 0 << 100 << QStringLiteral("もこ-ぺりりん");
+        QTest::newRow("kept") << QStringLiteral("arrow_speed=30") << 0 << 30 << QStringLiteral("もこ-ぺりりん (矢印 30 %)");
+        QTest::newRow("kept with a speed") << QStringLiteral("speed=50\narrow_speed=10") << 0 << 10
+                                           << QStringLiteral("もこ-ぺりりん (50 %, 矢印 10 %)");
+        QTest::newRow("this run over kept") << QStringLiteral("arrow_speed=30") << 45 << 45
+                                            << QStringLiteral("もこ-ぺりりん (矢印 45 %)");
+        QTest::newRow("kept but not offered") << QStringLiteral("arrow_speed=35") << 0 << 100 << QStringLiteral("もこ-ぺりりん");
+    }
+    void theArrowSpeedAtStart()
+    {
+        QFETCH(QString, kept);
+        QFETCH(int, thisRun);
+        QFETCH(int, percent);
+        QFETCH(QString, title);
+        if (!kept.isEmpty()) write(kept);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("もこ-ぺりりん"));
+        moko::Pause pause;
+        GameClock clock(pause);
+        moko::ContextMenu menu(window, pause);
+        const GameSpeed speed(window, clock, menu, std::nullopt, thisRun ? std::optional(thisRun) : std::nullopt);
+        QCOMPARE(speed.arrowPercent(), percent);
+        QCOMPARE(window.windowTitle(), withHint(title));
+        QCOMPARE(read(), kept.isEmpty() ? QString() : kept + '\n');
+    }
+
+    // Only the ticks while the arrow is up are longer: from the tick that shows
+    // it until it is answered, withdrawn or the game ends.
+    void theArrowSlowsOnlyItsOwnTicks()
+    {
+        namespace ev = moko::event;
+        QWidget window;
+        moko::Pause pause;
+        GameClock clock(pause);
+        moko::ContextMenu menu(window, pause);
+        GameSpeed speed(window, clock, menu, 50, 20);
+        clock.setPeriod(1);
+        QCOMPARE(clock.timer().interval(), 100);
+        const moko::GameEvent ends[] = {ev::AnswerJudged{moko::Judgement::Right}, ev::AnswerJudged{moko::Judgement::Wrong},
+                                        ev::ArrowWithdrawn{}, ev::GameEnded{false, 3, 900}, ev::TitleShown{}};
+        for (const moko::GameEvent& end : ends) {
+            clock.heard(ev::PulseTurned{true});
+            QCOMPARE(clock.timer().interval(), 100);
+            clock.heard(ev::ArrowShown{moko::Direction::Up, 2});
+            QCOMPARE(clock.timer().interval(), 500);
+            clock.heard(ev::SecondPassed{40});
+            QCOMPARE(clock.timer().interval(), 500);
+            clock.heard(end);
+            QCOMPARE(clock.timer().interval(), 100);
+        }
+        // Chosen while the arrow is up, it counts from the next tick; a pause stops the clock whatever its pace.
+        clock.heard(ev::ArrowShown{moko::Direction::Left, 11});
+        speed.chooseArrow(10);
+        QCOMPARE(clock.timer().interval(), 1000);
+        QVERIFY(read().contains(QStringLiteral("arrow_speed=10\n")));
+        pause.hold(moko::Pause::Reason::Away);
+        QVERIFY(!clock.timer().isActive());
+        pause.release(moko::Pause::Reason::Away);
+        QCOMPARE(clock.timer().interval(), 1000);
+    }
+
 private:
+    // The title says where the menu is, after the speeds.
+    static QString withHint(const QString& title) { return title + QStringLiteral(" — メニュー: 右クリックか F10"); }
     void write(const QString& text)
     {
         QDir().mkpath(QFileInfo(GameSettings::path()).path());

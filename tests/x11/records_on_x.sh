@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The moko-peririn developers
 # SPDX-License-Identifier: MIT
 #
-# The records on a real X server, in Japanese and in English: a game played
-# to its end (the time runs out after some 50 s), its box closed, and the
-# place it took shown right of the treetop, covering nothing; the Records
-# window opened from the context menu lists it, as --records does. With
-# MOKO_SHOTS=DIR the pictures are kept there.
+# The records on a real X server, in Japanese and in English: the Records
+# window opened from the context menu lists a game kept before, as --records
+# does for a person and for a pipe; a game played to its end with no key
+# (the time runs out after some 50 s) is kept in the file, and neither
+# praised right of the treetop nor ranked. With MOKO_SHOTS=DIR the pictures
+# are kept there.
 #   bash tools/x-session.sh bash records_on_x.sh PATH_TO_GAME PATH_TO_PICTURES
 set -u
 game=${1:?usage: records_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
@@ -33,12 +34,15 @@ records_window() {
     sleep 0.5
 }
 
-declare -A line_look records_look
+declare -A records_look
+kept_before='date=2026-12-13T22:15:45Z speed=100 score=3 time=187.35 right=50 wrong=2 early=1 late=0 median=402 fastest=311'
 play() {
     local name=$1 records_title=$2 seconds_word=$3
     shift 3
     unset LANGUAGE LC_ALL LC_MESSAGES LANG
     export "$@"
+    mkdir -p "$XDG_DATA_HOME/moko-peririn"
+    printf '%s\r\n' "$kept_before" >"$XDG_DATA_HOME/moko-peririn/records.txt"  # from another system: CR LF
     xdotool mousemove 0 0
     launch
     sleep 1
@@ -47,8 +51,7 @@ play() {
     local buttons_before
     buttons_before=$(scene_look 200 208 57 58)
     records_window "$records_title"
-    local empty
-    empty=$(window_look "$shown" "$name-records-empty")
+    records_look[$name]=$(settled_look "$shown" "$name-records")
     xdotool key Escape
     wait_for "$patience" eval '! xwininfo -id "$shown" >/dev/null 2>&1 || ! xwininfo -id "$shown" | grep -q IsViewable' ||
         fail "$name: Escape did not close the Records window"
@@ -59,33 +62,38 @@ play() {
     xdotool windowactivate --sync "$box" key Return
     wait_for "$patience" bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^GAME OVER\$' >/dev/null 2>&1" ||
         fail "$name: the GAME OVER box did not close"
-    wait_for "$patience" eval '! bare 182 34 76 72' || fail "$name: no record shown right of the treetop after the box"
-    sleep 0.3
-    xdotool mousemove 0 0
-    sleep 0.3
-    line_look[$name]=$(window_look "$wid" "$name-record-line")
-    [ "$(scene_look 200 208 57 58)" = "$buttons_before" ] || fail "$name: START or the help button looks different after the game"
-    shows pig 104 200 || fail "$name: the pig is covered after the game"
-
+    # No key: no answer judged, and no time kept.
+    wait_for "$patience" eval '[ "$(grep -c "score=0 time=50.05 right=0 wrong=0 early=0 late=0\$" "$XDG_DATA_HOME/moko-peririn/records.txt")" = 1 ]' ||
+        fail "$name: the game was not kept: $(cat "$XDG_DATA_HOME/moko-peririn/records.txt")"
+    # The Records window reads after the game's own reading, on the same
+    # worker: once it has filled, the game's place is known.
     records_window "$records_title"
-    records_look[$name]=$(window_look "$shown" "$name-records")
-    [ "${records_look[$name]}" != "$empty" ] || fail "$name: the Records window looks as it did before the game"
+    [ "$(settled_look "$shown" "$name-records-after")" = "${records_look[$name]}" ] ||
+        fail "$name: a game without a climb changed the Records window"
     xdotool key Escape
     sleep 0.5
+    xdotool mousemove 0 0
+    sleep 0.3
+    bare 182 34 76 72 || fail "$name: a game without a climb was praised right of the treetop"
+    [ "$(scene_look 200 208 57 58)" = "$buttons_before" ] || fail "$name: START or the help button looks different after the game"
+    shows pig 104 200 || fail "$name: the pig is covered after the game"
     close_request
     gone_within 5000 "$name"
 
-    # --records lists the same game: first place, no climb, 1001 ticks.
+    # --records lists the game kept before, not the one without a climb:
+    # tab-separated into a pipe, lined up in a terminal.
     local printed
     printed=$("$game" --records)
     [ -n "${MOKO_SHOTS:-}" ] && printf '%s\n' "$printed" >"$MOKO_SHOTS/$name-records.txt"
-    grep -qP "^1\t0\t50\.05 $seconds_word\t" <<<"$printed" || fail "$name: --records does not list the game: $printed"
-    echo "$name: the record shown, in Records and in --records"
+    [ "$printed" = "$(printf 'speed\tarrow\tplace\tscore\twon\tseconds\tdate\tright\twrong\tearly\tlate\tmedian_ms\tfastest_ms\n100\t100\t1\t3\t0\t187.35\t2026-12-13T22:15:45Z\t50\t2\t1\t0\t402\t311')" ] ||
+        fail "$name: --records into a pipe printed: $printed"
+    printed=$(script -qc "$game --records" /dev/null)
+    grep -qP "^ +1  3 +187\.35 $seconds_word +402 ms  " <<<"$printed" || fail "$name: --records in a terminal printed: $printed"
+    echo "$name: a game without a climb kept, not ranked; the game kept before in Records and in --records"
     rm -rf "$XDG_DATA_HOME"
 }
 
 play ja 記録 秒 LANG=C.UTF-8
 play en Records s LANG=en_US.UTF-8
-[ "${line_look[ja]}" != "${line_look[en]}" ] || fail "the record line is not in English under en_US"
 [ "${records_look[ja]}" != "${records_look[en]}" ] || fail "the Records window is not in English under en_US"
-echo "the record of a game shown after its box and listed in Records, in Japanese and in English"
+echo "the records shown in Records and in --records, a game without a climb not among them, in Japanese and in English"

@@ -9,7 +9,7 @@
 # is responsive when every ping is answered within half a second. Closing it
 # at the end must still take under a second.
 # Before the minute, every part of the game is shown once (a game to its
-# GAME OVER box, the help panel), so that what is built once, on first use,
+# GAME OVER box, the help panel, the help window), so that what is built once, on first use,
 # is not taken for growth.
 #   bash tools/x-session.sh bash soak.sh PATH_TO_GAME PATH_TO_PICTURES PATH_TO_WM_PING [SECONDS]
 set -u
@@ -32,7 +32,11 @@ wait_for "$patience" eval '! bare 200 240 57 25' || fail "the GAME OVER box did 
 click_aso
 wait_for "$patience" bare 200 208 57 25 || fail "the help panel did not open"
 click_back
-echo "shown once before the soak: a game to its GAME OVER box, the help panel"
+xdotool key F1
+wait_for 5 eval 'xdotool search --all --onlyvisible --pid "$pid" --name "^(ヘルプ|Help)\$" >/dev/null 2>&1' || fail "F1 did not open the help"
+xdotool key Escape
+wait_for 5 eval '! xdotool search --all --onlyvisible --pid "$pid" --name "^(ヘルプ|Help)\$" >/dev/null 2>&1' || fail "Escape did not close the help"
+echo "shown once before the soak: a game to its GAME OVER box, the help panel, the help window"
 
 rss=() pings=()
 started=$(now_ms)

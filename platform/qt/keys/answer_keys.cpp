@@ -56,9 +56,25 @@ bool isModifier(int key)
     }
 }
 
+bool isGameKey(int key)
+{
+    switch (key) {
+    case Qt::Key_F1:
+    case Qt::Key_F10:
+    case Qt::Key_F11:
+    case Qt::Key_Menu:
+    case Qt::Key_Pause:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<KeyMap::Refusal> KeyMap::give(Direction direction, int key, Qt::KeyboardModifiers modifiers)
 {
     if (isModifier(key) || (modifiers & shortcutModifiers)) return Refusal::Modifier;
+    if (isGameKey(key)) return Refusal::GameKey;
     if (isMediaOrSystem(key)) return Refusal::NotAnAnswer;
     const Key given = keyOf(key, modifiers);
     if (owner(given, direction)) return Refusal::Taken;
@@ -83,7 +99,9 @@ std::optional<Direction> KeyMap::direction(Key key) const { return owner(key); }
 
 std::optional<Answer> answer(int key, Qt::KeyboardModifiers modifiers, const KeyMap& map)
 {
-    if (isModifier(key) || (modifiers & shortcutModifiers) || isMediaOrSystem(key)) return std::nullopt;
+    if (isModifier(key) || (modifiers & shortcutModifiers) || isMediaOrSystem(key) || isGameKey(key)) {
+        return std::nullopt;
+    }
     const std::int16_t shift = shiftState(modifiers);
     if (const auto direction = map.direction(keyOf(key, modifiers))) return Answer{answer(*direction).keyCode, shift};
     return Answer{virtualKeyCode(key, modifiers), shift};

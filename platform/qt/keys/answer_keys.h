@@ -12,7 +12,6 @@
 
 namespace moko {
 
-
 // A key as the player presses it: Qt's key, and whether it is on the number
 // pad (the pad's 8 is not the 8 above the letters). Letters are the same key
 // with or without Shift.
@@ -29,6 +28,11 @@ Key arrowKey(Direction direction);
 // what other keys type: pressed alone they are not an answer.
 bool isModifier(int key);
 
+// The game's own keys, whatever the game is doing: F1 (help), F10 and the
+// menu key (the menu), F11 (full screen), Pause, and Escape (pause, leave full
+// screen, go back). Never an answer, never given to a direction.
+bool isGameKey(int key);
+
 // Each direction answers to its arrow and to at most one more key of the
 // player's choosing; none by default, the game as made.
 class KeyMap {
@@ -37,6 +41,7 @@ public:
         Modifier,     // a modifier, or a key with Ctrl, Alt or Super held
         NotAnAnswer,  // a media or system key: the game never sees it
         Taken,        // another direction's arrow or key
+        GameKey,      // one of the game's own keys (isGameKey)
     };
 
     std::optional<Key> extra(Direction direction) const { return extra_[index(direction)]; }
@@ -67,7 +72,7 @@ struct Answer {
 // A key press as the player's answer: a key given to a direction becomes
 // that arrow; a modifier alone, a key with Ctrl, Alt or Super held (the
 // desktop's and the game's shortcuts) and the media and system keys (volume,
-// brightness, play, sleep, ...) are no answer and reach nothing. Every other
+// brightness, play, sleep, ...) and the game's own keys are no answer. Every other
 // key is judged, as the game has always judged any key.
 std::optional<Answer> answer(int key, Qt::KeyboardModifiers modifiers, const KeyMap& map);
 // The direction's answer, as its arrow key pressed alone gives it.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/keys/keys_window.h"
 
+#include "platform/qt/dialogs/dialog_zoom.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -31,11 +33,15 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
 {
     setObjectName(QStringLiteral("keys"));
     setWindowTitle(QCoreApplication::translate("KeysWindow", "キー"));
+    // At the size that goes with the game's zoom, before anything is measured.
+    if (parent) fitToZoom(*this, *parent);
     auto* layout = new QVBoxLayout(this);
+    // Broken into lines where the text says, between words: Japanese would
+    // otherwise break anywhere, inside a word too.
     auto* intro = new QLabel(QCoreApplication::translate("KeysWindow",
-                                                         "矢印キーのほかに、向きごとにもう一つキーを選べます。\n"
+                                                         "矢印キーのほかに、向きごとに\n"
+                                                         "もう一つキーを選べます。\n"
                                                          "ボタンを押してから、使うキーを押してください。"));
-    intro->setWordWrap(true);
     layout->addWidget(intro);
 
     auto* grid = new QGridLayout;
@@ -48,6 +54,8 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
         button->setMinimumWidth(metrics.horizontalAdvance(pressAKey()) + 2 * metrics.height());
         button->setObjectName(QStringLiteral("key%1").arg(row));
         button->setAutoDefault(false);
+        // A refusal's line takes room from the window's growth, never from the keys.
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [this, direction] { capture(direction); });
         keyButtons_[index(direction)] = button;
         grid->addWidget(button, row, 1);
@@ -148,7 +156,21 @@ void KeysWindow::take(int key, Qt::KeyboardModifiers modifiers)
                            .arg(shownName(pressed), directionName(owner)));
         break;
     }
+    case KeyMap::Refusal::GameKey:
+        said_->setText(QCoreApplication::translate(
+                           "KeysWindow", "%1 はゲームのキーです (ヘルプ、メニュー、全画面、一時停止)。")
+                           .arg(shownName(keyOf(key, modifiers))));
+        break;
     }
+    growForTheLine();
+}
+
+void KeysWindow::growForTheLine()
+{
+    QLayout* all = layout();
+    all->activate();
+    const int needed = all->hasHeightForWidth() ? all->totalHeightForWidth(width()) : all->totalSizeHint().height();
+    if (needed > height()) resize(width(), needed);
 }
 
 void KeysWindow::choose(Layout layout)

@@ -45,6 +45,8 @@ private:
     void take(int key, Qt::KeyboardModifiers modifiers);
     void stopCapturing();
     void showMap();
+    // Taller, when the refusal's line needs the room.
+    void growForTheLine();
     static QString directionName(Direction direction);
 
     KeyMap map_;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -28,6 +30,10 @@ public:
     ContextMenu(QWidget& window, Pause& pause);
 
     void addSection(Fill fill);
+    // Opens the menu at `global`, as a right click there does (F10 and the menu key).
+    void open(QPoint global);
+    // How a player finds the menu, for the window's title.
+    static QString hint();
 
     // What the menu holds while open; the game's own windows opened from it
     // hold it too (pauseWhileOpen).

@@ -10,59 +10,94 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 namespace moko {
 
 namespace {
 
-bool inRange(int percent) { return percent >= GameSpeed::slowest && percent <= GameSpeed::fastest; }
+bool inRange(int percent, int least) { return percent >= least && percent <= GameSpeed::fastest; }
 
-}  // namespace
-
-std::optional<int> GameSpeed::parse(const QString& text)
+std::optional<int> parsePercent(const QString& text, int least)
 {
     // Digits only: no sign, space, point or unit slips through toInt.
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
     if (!digits.match(text).hasMatch()) return std::nullopt;
     const int percent = text.toInt();
-    if (!inRange(percent)) return std::nullopt;
+    if (!inRange(percent, least)) return std::nullopt;
     return percent;
 }
 
-GameSpeed::GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, std::optional<int> thisRun)
+template <std::size_t N>
+void addChoices(QMenu& menu, const QString& title, const std::array<int, N>& choices, int current,
+                std::function<void(int)> choose)
+{
+    QMenu* sub = menu.addMenu(title);
+    auto* group = new QActionGroup(sub);
+    for (int choice : choices) {
+        QAction* action = sub->addAction(QStringLiteral("%1 %").arg(choice));
+        action->setCheckable(true);
+        action->setChecked(choice == current);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, &menu, [choose, choice] { choose(choice); });
+    }
+}
+
+}  // namespace
+
+std::optional<int> GameSpeed::parse(const QString& text) { return parsePercent(text, slowest); }
+
+std::optional<int> GameSpeed::parseArrow(const QString& text) { return parsePercent(text, arrowSlowest); }
+
+GameSpeed::GameSpeed(QWidget& window, GameClock& clock, ContextMenu& menu, std::optional<int> thisRun,
+                     std::optional<int> arrowThisRun)
     : window_(window), clock_(clock), title_(window.windowTitle())
 {
-    apply(thisRun.value_or(GameSettings().speed()));
+    const GameSettings settings;
+    apply(thisRun.value_or(settings.speed()), arrowThisRun.value_or(settings.arrowSpeed()));
     menu.addSection([this](QMenu& opened) { fill(opened); });
 }
 
 int GameSpeed::percent() const { return clock_.speed(); }
 
+int GameSpeed::arrowPercent() const { return clock_.arrowSpeed(); }
+
 void GameSpeed::choose(int percent)
 {
-    if (!inRange(percent)) return;
-    apply(percent);
+    if (!inRange(percent, slowest)) return;
+    apply(percent, arrowPercent());
     GameSettings().setSpeed(percent);
 }
 
-void GameSpeed::apply(int percent)
+void GameSpeed::chooseArrow(int percent)
+{
+    if (!inRange(percent, arrowSlowest)) return;
+    apply(this->percent(), percent);
+    GameSettings().setArrowSpeed(percent);
+}
+
+void GameSpeed::apply(int percent, int arrowPercent)
 {
     clock_.setSpeed(percent);
-    window_.setWindowTitle(percent == fastest ? title_ : QStringLiteral("%1 (%2 %)").arg(title_).arg(percent));
+    clock_.setArrowSpeed(arrowPercent);
+    QStringList shown;
+    if (percent != fastest) shown << QStringLiteral("%1 %").arg(percent);
+    if (arrowPercent != fastest) {
+        shown << QCoreApplication::translate("Speed", "矢印 %1 %", "the arrow's speed in the title").arg(arrowPercent);
+    }
+    const QString named = shown.isEmpty() ? title_ : QStringLiteral("%1 (%2)").arg(title_, shown.join(QStringLiteral(", ")));
+    window_.setWindowTitle(QStringLiteral("%1 — %2").arg(named, ContextMenu::hint()));
 }
 
 void GameSpeed::fill(QMenu& menu)
 {
-    QMenu* speeds = menu.addMenu(QCoreApplication::translate("Speed", "速さ"));
-    auto* group = new QActionGroup(speeds);
-    for (int choice : offered) {
-        QAction* action = speeds->addAction(QStringLiteral("%1 %").arg(choice));
-        action->setCheckable(true);
-        action->setChecked(choice == percent());
-        group->addAction(action);
-        QObject::connect(action, &QAction::triggered, &menu, [this, choice] { choose(choice); });
-    }
+    addChoices(menu, QCoreApplication::translate("Speed", "速さ"), offered, percent(),
+               [this](int choice) { choose(choice); });
+    addChoices(menu, QCoreApplication::translate("Speed", "矢印の速さ"), arrowOffered, arrowPercent(),
+               [this](int choice) { chooseArrow(choice); });
 }
 
 }  // namespace moko

@@ -31,14 +31,50 @@ void GameClock::setSpeed(int percent)
     if (timer_.isActive()) apply();
 }
 
+void GameClock::setArrowSpeed(int percent)
+{
+    if (percent <= 0 || percent == arrowSpeed_) return;
+    arrowSpeed_ = percent;
+    if (timer_.isActive()) apply();
+}
+
+void GameClock::heard(const GameEvent& event)
+{
+    std::visit(Handlers{
+                   [this](const event::ArrowShown&) { setArrowUp(true); },
+                   // Any key while the arrow is up ends it: right or wrong.
+                   [this](const event::AnswerJudged&) { setArrowUp(false); },
+                   [this](const event::ArrowWithdrawn&) { setArrowUp(false); },
+                   [this](const event::GameEnded&) { setArrowUp(false); },
+                   [this](const event::TitleShown&) { setArrowUp(false); },
+                   [](const auto&) {},
+               },
+               event);
+}
+
+void GameClock::setArrowUp(bool up)
+{
+    if (up == arrowUp_) return;
+    arrowUp_ = up;
+    // The arrow's ticks start from the one that showed it; the tick after an
+    // answer comes at the game's own pace from the answer on.
+    if (timer_.isActive()) apply();
+}
+
+int GameClock::interval() const
+{
+    const long long pace = static_cast<long long>(speed_) * (arrowUp_ ? arrowSpeed_ : fullSpeed);
+    return static_cast<int>(std::max(period_, tick) * static_cast<long long>(fullSpeed) * fullSpeed / pace);
+}
+
 void GameClock::apply()
 {
     if (!wanted() || pause_.held()) {
         timer_.stop();
         return;
     }
-    const int interval = std::max(period_, tick) * fullSpeed / speed_;
-    if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
+    const int now = interval();
+    if (!timer_.isActive() || timer_.interval() != now) timer_.start(now);
 }
 
 }  // namespace moko

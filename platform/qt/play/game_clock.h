@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/game_event.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -19,11 +21,16 @@ class Pause;
 // time label counts seconds. A slower speed stretches every period: at 50 %
 // a tick lasts 100 ms. The rules never know; they only see ticks.
 //
+// The arrow's speed slows the clock further only while an arrow is up, from
+// the tick that shows it until it is answered, withdrawn or the game ends:
+// at 30 % of a speed of 100 %, the arrow's ticks last 167 ms and every other
+// tick 50 ms. The clock hears the game's events for that.
+//
 // While the pause is held no timer runs at all, so the game takes no CPU. A
 // period the rules set meanwhile (a game that ends inside the tick in hand)
 // is kept and takes effect when the pause is released; the tick in hand is
 // started afresh then.
-class GameClock : public QObject {
+class GameClock : public QObject, public GameListener {
     Q_OBJECT
 
 public:
@@ -37,6 +44,14 @@ public:
     // In percent of the game's own speed.
     void setSpeed(int percent);
     int speed() const { return speed_; }
+    // In percent of the speed, while an arrow is up.
+    void setArrowSpeed(int percent);
+    int arrowSpeed() const { return arrowSpeed_; }
+    bool arrowUp() const { return arrowUp_; }
+    // How long a tick lasts now, in milliseconds.
+    int interval() const;
+
+    void heard(const GameEvent& event) override;
 
     const QTimer& timer() const { return timer_; }
     // Asked before each tick, whether the player is still there: a tick due
@@ -48,6 +63,7 @@ signals:
 
 private:
     void apply();
+    void setArrowUp(bool up);
     // Whether the rules want ticks (a game is on), paused or not.
     bool wanted() const { return period_ > 0; }
 
@@ -55,6 +71,8 @@ private:
     QTimer timer_;
     int period_ = 0;  // as the rules asked
     int speed_ = fullSpeed;
+    int arrowSpeed_ = fullSpeed;
+    bool arrowUp_ = false;
     std::function<bool()> present_;
 };
 

@@ -23,6 +23,10 @@ namespace moko {
 // Plugging a controller back in does not release it by itself: the player
 // may not be ready yet.
 //
+// Player is held by the player's own Pause key (or Escape in a window, or
+// the menu's Pause) during a game, and released by the Pause key again, or
+// like ControllerGone by the next key or click on the window.
+//
 // OwnWindow is held while any window of the game's own is open over it (the
 // context menu, and whatever pauseWhileOpen watches): the player is busy
 // there, as when away.
@@ -30,7 +34,7 @@ class Pause : public QObject {
     Q_OBJECT
 
 public:
-    enum class Reason { Away, ControllerGone, OwnWindow };
+    enum class Reason { Away, ControllerGone, OwnWindow, Player };
 
     using QObject::QObject;
 

@@ -43,7 +43,11 @@ void PauseOverlay::showWhenPaused()
     setVisible(show);
 }
 
-void PauseOverlay::playerIsBack() { pause_.release(Pause::Reason::ControllerGone); }
+void PauseOverlay::playerIsBack()
+{
+    pause_.release(Pause::Reason::ControllerGone);
+    pause_.release(Pause::Reason::Player);
+}
 
 bool PauseOverlay::eventFilter(QObject* watched, QEvent* event)
 {

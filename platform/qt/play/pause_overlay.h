@@ -19,8 +19,8 @@ class Pause;
 //
 // While it shows it takes the player's keys and clicks: none of them reaches
 // the rules. One of them, the player back at the controls, releases the pause
-// held because the controller was pulled out (an Away pause goes by itself
-// when the window is the active one again).
+// held because the controller was pulled out or asked for by the player (an
+// Away pause goes by itself when the window is the active one again).
 class PauseOverlay : public QWidget {
 public:
     PauseOverlay(QWidget& window, Pause& pause, const GamePhase& phase);

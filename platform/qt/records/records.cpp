@@ -3,6 +3,10 @@
 
 #include "platform/qt/records/records.h"
 
+#include "game/game_event.h"
+#include "records/game_tally.h"
+
+#include "platform/qt/dialogs/dialog_zoom.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/menu/own_window.h"
 #include "files/files.h"
@@ -16,6 +20,7 @@
 #include <QMenu>
 #include <QThread>
 
+#include <chrono>
 
 namespace moko::records {
 
@@ -26,6 +31,13 @@ static_assert(GameSpeed::slowest == slowestSpeed && GameSpeed::fastest == fastes
 
 void sayOnStandardError(const QString& text) { files::sayOnStandardError(text.toLocal8Bit().toStdString()); }
 
+// Both ends of a reaction are read on it: the arrow shown, the key judged.
+std::int64_t steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 Records::Records(QWidget& window, const PhaseFollower& phase, ContextMenu& menu, Speed speed)
@@ -33,6 +45,8 @@ Records::Records(QWidget& window, const PhaseFollower& phase, ContextMenu& menu,
       phase_(phase),
       pause_(menu.pause()),
       speed_(std::move(speed)),
+      arrowSpeed_([] { return fastestSpeed; }),
+      tally_(std::make_unique<GameTally>(steadyMilliseconds, [this] { return arrowSpeed_(); })),
       keeper_([this] { return speed_(); }, [] { return QDateTime::currentSecsSinceEpoch(); },
               [this](const Record& game) { finished(game); })
 {
@@ -42,13 +56,16 @@ Records::Records(QWidget& window, const PhaseFollower& phase, ContextMenu& menu,
     });
 }
 
-Records::~Records() { waitForReading(); }
+Records::~Records() = default;
+
+void Records::setArrowSpeed(Speed arrowSpeed) { arrowSpeed_ = std::move(arrowSpeed); }
 
 void Records::heard(const GameEvent& event)
 {
     if (std::holds_alternative<event::GameStarted>(event)) {
         ++game_;
         place_ = 0;
+        median_ = 0;
         if (line_)
             line_->hide();
     } else if (std::holds_alternative<event::HelpShown>(event)) {
@@ -57,11 +74,15 @@ void Records::heard(const GameEvent& event)
     } else if (std::holds_alternative<event::TitleShown>(event)) {
         showPlace();
     }
+    // The tally first: the keeper keeps the game as it ends, with what the tally heard.
+    tally_->heard(event);
     keeper_.heard(event);
 }
 
-void Records::finished(const Record& game)
+void Records::finished(const Record& ended)
 {
+    Record game = ended;
+    tally_->into(game);
     const auto file = recordsFile();
     if (!file) {
         sayOnStandardError(noDataFolder());
@@ -71,42 +92,45 @@ void Records::finished(const Record& game)
         sayOnStandardError(notKept(*file, kept.message));
         return;
     }
-    // The place among the ten best: the whole file is read, other games'
-    // results with it, on a thread of its own.
-    waitForReading();
+    // The place among the ten best: the file is read, other games' results
+    // with it, on the reading worker.
     const int thisGame = game_;
-    reading_.reset(QThread::create([this, path = *file, game, thisGame] {
-        Reading reading = read(path);
-        const int place = reading.best.placeOf(game);
-        QMetaObject::invokeMethod(this, [this, path, reading = std::move(reading), place, thisGame] {
-            tellOnce(path, reading);
+    const int median = game.reactions ? game.reactions->median : 0;
+    worker_.post([this, path = *file, game, thisGame, median](std::stop_token stop) {
+        auto reading = std::make_shared<const Reading>(read(path, readLimit, stop));
+        if (reading->state == Reading::State::Stopped)
+            return;
+        const int place = reading->best.placeOf(game);
+        QMetaObject::invokeMethod(this, [this, path, reading, place, thisGame, median] {
+            tellOnce(path, *reading);
             if (thisGame == game_)
-                placeKnown(place);
+                placeKnown(place, median);
         }, Qt::QueuedConnection);
-    }));
-    reading_->start(QThread::LowPriority);
+    });
 }
 
-void Records::waitForReading()
-{
-    if (reading_)
-        reading_->wait();
-}
+void Records::waitForReading() { worker_.waitUntilIdle(); }
 
-void Records::placeKnown(int place)
+void Records::placeKnown(int place, int median)
 {
     place_ = place;
+    median_ = median;
     showPlace();
 }
 
 void Records::showPlace()
 {
     // Only at the title: over the help page, during a game or its box, it waits.
-    if (phase_.phase() != Phase::Title || place_ == 0)
+    if (phase_.phase() != Phase::Title || (place_ == 0 && median_ == 0))
         return;
     if (!line_)
         line_ = new RecordLine(window_);
-    line_->say(placeTaken(place_));
+    QStringList words;
+    if (place_ > 0)
+        words << placeTaken(place_);
+    if (median_ > 0)
+        words << reactionTaken(median_);
+    line_->say(words.join(u'\n'));
 }
 
 void Records::tellOnce(const std::filesystem::path& file, const Reading& reading)
@@ -127,17 +151,29 @@ void Records::openWindow()
         shown_->activateWindow();
         return;
     }
-    Reading reading;
-    const auto file = recordsFile();
-    if (file) {
-        reading = read(*file);
-        tellOnce(*file, reading);
-    }
-    auto* records = new RecordsWindow(reading.best, speed_(), &window_);
+    auto* records = new RecordsWindow(Kind{speed_(), arrowSpeed_()}, &window_);
     records->setAttribute(Qt::WA_DeleteOnClose);
+    fitToZoom(*records, window_);
     pauseWhileOpen(*records, pause_);
     shown_ = records;
     records->open();
+    const auto file = recordsFile();
+    if (!file) {
+        records->fill(Reading{}, {});
+        return;
+    }
+    // It opens now, and fills when the worker has read the file.
+    const int opening = ++opening_;
+    worker_.post([this, path = *file, opening](std::stop_token stop) {
+        auto reading = std::make_shared<const Reading>(read(path, readLimit, stop));
+        if (reading->state == Reading::State::Stopped)
+            return;
+        QMetaObject::invokeMethod(this, [this, path, reading, opening] {
+            tellOnce(path, *reading);
+            if (shown_ && opening == opening_)
+                shown_->fill(*reading, aboutTheFile(path, *reading));
+        }, Qt::QueuedConnection);
+    });
 }
 
 }  // namespace moko::records

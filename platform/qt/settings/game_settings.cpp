@@ -328,6 +328,14 @@ void GameSettings::setSpeed(int percent)
     if (accepts(rule(Setting::Speed), text)) save({{Setting::Speed, text}});
 }
 
+int GameSettings::arrowSpeed() const { return number(Setting::ArrowSpeed); }
+
+void GameSettings::setArrowSpeed(int percent)
+{
+    const std::string text = std::to_string(percent);
+    if (accepts(rule(Setting::ArrowSpeed), text)) save({{Setting::ArrowSpeed, text}});
+}
+
 bool GameSettings::sound() const { return value(Setting::Sound) == "on"; }
 
 void GameSettings::setSound(bool on) { save({{Setting::Sound, on ? "on" : "off"}}); }

@@ -45,6 +45,9 @@ public:
     // The speed of the game's clock in percent, one the menu offers.
     int speed() const;
     void setSpeed(int percent);
+    // The clock while an arrow is up, in percent of the speed, one the menu offers.
+    int arrowSpeed() const;
+    void setArrowSpeed(int percent);
 
     bool sound() const;
     void setSound(bool on);

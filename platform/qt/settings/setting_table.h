@@ -10,8 +10,8 @@
 namespace moko {
 
 // Every setting the game keeps, by its name in the settings file.
-enum class Setting { Width, Height, State, Speed, Sound, Volume, KeyLeft, KeyUp, KeyRight, KeyDown };
-inline constexpr std::size_t settingCount = 10;
+enum class Setting { Width, Height, State, Speed, ArrowSpeed, Sound, Volume, KeyLeft, KeyUp, KeyRight, KeyDown };
+inline constexpr std::size_t settingCount = 11;
 
 // What a setting may be, and what it is when the file says nothing (or
 // something the game does not offer).
@@ -38,6 +38,8 @@ inline constexpr std::array<SettingRule, settingCount> settingRules{{
     {Setting::State, "state", SettingRule::Kind::Word, 0, 0, 1, {"normal", "maximised", "fullscreen"}, "normal"},
     // The clock in percent: the menu offers 100 down to 20 in steps of 10.
     {Setting::Speed, "speed", SettingRule::Kind::Number, 20, 100, 10, {}, "100"},
+    // The clock while an arrow is up, in percent of the speed: 10 leaves the last arrow up a second.
+    {Setting::ArrowSpeed, "arrow_speed", SettingRule::Kind::Number, 10, 100, 10, {}, "100"},
     {Setting::Sound, "sound", SettingRule::Kind::Word, 0, 0, 1, {"on", "off"}, "on"},
     {Setting::Volume, "volume", SettingRule::Kind::Number, 25, 100, 25, {}, "75"},
     // One more key for each direction besides its arrow.

@@ -76,18 +76,27 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
             .arg(GameSpeed::slowest)
             .arg(GameSpeed::fastest),
         QStringLiteral("PERCENT"));
+    const QCommandLineOption arrowSpeed(
+        QStringLiteral("arrow-speed"),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "While an arrow is up, run the clock at PERCENT of the speed, a whole number from %1 "
+                              "to %2, for this run: more time to answer, the rest at its pace."))
+            .arg(GameSpeed::arrowSlowest)
+            .arg(GameSpeed::fastest),
+        QStringLiteral("PERCENT"));
     const QCommandLineOption noSound(
         QStringLiteral("no-sound"),
         say(QT_TRANSLATE_NOOP("CommandLine",
                               "Play without sound for this run (the window's menu switches it for every run).")));
     const QCommandLineOption records(
         QStringLiteral("records"),
-        say(QT_TRANSLATE_NOOP("CommandLine", "Print the ten best games of each speed and exit.")));
+        say(QT_TRANSLATE_NOOP("CommandLine", "Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.")));
     // -platform and the like are single words, so an error names them whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(speed);
+    parser.addOption(arrowSpeed);
     parser.addOption(noSound);
     parser.addOption(records);
 
@@ -129,6 +138,19 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
                         say(QT_TRANSLATE_NOOP("CommandLine",
                                               "--speed takes a whole number from %1 to %2, not %3 (try --help)"))
                             .arg(GameSpeed::slowest)
+                            .arg(GameSpeed::fastest)
+                            .arg(quoted(value)));
+            return 1;
+        }
+    }
+    if (parser.isSet(arrowSpeed)) {
+        const QString value = parser.value(arrowSpeed);
+        options.arrowSpeed = GameSpeed::parseArrow(value);
+        if (!options.arrowSpeed) {
+            sayToPlayer(program + QStringLiteral(": ") +
+                        say(QT_TRANSLATE_NOOP("CommandLine",
+                                              "--arrow-speed takes a whole number from %1 to %2, not %3 (try --help)"))
+                            .arg(GameSpeed::arrowSlowest)
                             .arg(GameSpeed::fastest)
                             .arg(quoted(value)));
             return 1;

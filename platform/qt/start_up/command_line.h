@@ -11,12 +11,13 @@ namespace moko {
 
 // What the command line asks of this run.
 struct StartOptions {
-    std::optional<int> speed;  // --speed PERCENT
+    std::optional<int> speed;       // --speed PERCENT
+    std::optional<int> arrowSpeed;  // --arrow-speed PERCENT
     bool noSound = false;      // --no-sound
 };
 
 // The game answers --help and --version as other programs do, prints its
-// records for --records, and takes --speed and --no-sound for this run.
+// records for --records, and takes --speed, --arrow-speed and --no-sound for this run.
 // Returns the exit status when the command line has
 // been answered (help or version printed, or an error reported in one line),
 // and nothing when the game should start, with `options` filled in. Needs no

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
+#include "platform/qt/menu/help_window.h"
 #include "platform/qt/menu/context_menu.h"
+#include "platform/qt/menu/game_menu.h"
 #include "platform/qt/sdl/controllers.h"
 #include "platform/qt/sdl/game_sound.h"
 #include "platform/qt/records/records.h"
@@ -14,6 +16,7 @@
 #include "platform/qt/keys/key_choice.h"
 #include "platform/qt/settings/kept_keys.h"
 #include "platform/qt/drawing/icon.h"
+#include "platform/qt/drawing/pool_threads.h"
 #include "platform/qt/start_up/identity.h"
 #include "platform/qt/start_up/play_fonts.h"
 #include "platform/qt/start_up/standard_streams.h"
@@ -43,6 +46,7 @@ int main(int argc, char* argv[])
     moko::releaseStartUpMessages();
     if (!moko::displayCanDraw()) return 1;
     moko::gameLanguage::installOnTheApplication();
+    moko::endPoolThreadsWhenIdle();
 
     // Settling the fonts (the font system's first look at the installed
     // faces, then fitting the texts) is the longest step of start-up, so the
@@ -52,14 +56,19 @@ int main(int argc, char* argv[])
     const moko::DestroyedWindowWatch watch(window);
     moko::ContextMenu menu(window, window.pause());
     moko::WindowSize size(window);
-    size.addTo(menu);
+    moko::GameMenu gameMenu(window, window.pause(), window.phase(),
+                            {[&window] { window.newGame(); },
+                             [&window] { moko::HelpWindow::openOver(window, window.pause()); },
+                             [&size] { return size.fullScreen(); }});
+    gameMenu.addFirst(menu);
     size.escapeTakenWhen([&window] { return window.phase().phase() == moko::Phase::Help; });
-    const moko::GameSpeed speed(window, window.clock(), menu, options.speed);
+    moko::GameSpeed speed(window, window.clock(), menu, options.speed, options.arrowSpeed);
     // Nothing of the sound is loaded before the first START.
     moko::GameSound sound(window.phase(), window.pause(), menu, options.noSound);
     window.addListener(sound.cues());
     // Reads nothing now: the records file is read after a game or when Records opens.
     moko::records::Records records(window, window.phase(), menu, [&speed] { return speed.percent(); });
+    records.setArrowSpeed([&speed] { return speed.arrowPercent(); });
     window.addListener(records);
     QObject::connect(&window.clock(), &moko::GameClock::ticked, &records, &moko::records::Records::ticked);
     const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(), [&window](const moko::KeyMap& chosen) {
@@ -67,6 +76,8 @@ int main(int argc, char* argv[])
         moko::keepKeys(chosen);
     });
     window.setKeys(keys.map());
+    size.addTo(menu);
+    gameMenu.addLast(menu);
     window.show();
     const moko::Controllers controllers(window, window.pause());
     // Once the window has been asked for, so that the window manager can frame

@@ -9,18 +9,16 @@
 
 namespace moko {
 
-// Fits the help text's and the score line's fonts once, when first needed:
-// as the first game starts or the help page shows, before either writes a
-// line; not at the title, which shows neither and so keeps the font pages
-// that fitting them would touch.
+// Fits the help text's font once, when first needed: as the help page shows,
+// before it writes a line. Measuring its many glyphs touches font pages that
+// the title and play never need; the score line's is fitted with the title's,
+// so the first START has nothing to fit.
 class PlayFonts : public GameListener {
 public:
     explicit PlayFonts(std::function<void()> fit) : fit_(std::move(fit)) {}
     void heard(const GameEvent& event) override
     {
-        if (std::holds_alternative<event::GameStarted>(event) || std::holds_alternative<event::HelpShown>(event)) {
-            fitOnce();
-        }
+        if (std::holds_alternative<event::HelpShown>(event)) fitOnce();
     }
 
 private:

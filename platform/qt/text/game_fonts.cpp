@@ -195,14 +195,19 @@ GameFonts titleFontsIn(const QString& face, bool drawsText, const GameTexts& tex
 }
 
 // `atOne`: the same fonts at zoom 1, whose lines the lines at `fonts.zoom` enlarge.
-void fitPlayFonts(GameFonts& fonts, const GameTexts& texts, const GameFonts& atOne)
+// The score stands beside the time label and should read as easily.
+void fitScoreFont(GameFonts& fonts, const GameTexts& texts, const GameFonts& atOne)
 {
-    const int zoom = fonts.zoom;
-    // The score stands beside the time label and should read as easily.
     fonts.score = largestFitting(fonts.face, fonts.label.pixelSize(), true, fonts.drawsText,
-                                 linesFit(texts.windowLines, zoom, QFontMetrics(atOne.score).height()));
-    fonts.panel = largestFitting(fonts.face, textPixels * zoom, false, fonts.drawsText,
-                                 linesFit(texts.panelLines, zoom, QFontMetrics(atOne.panel).height()));
+                                 linesFit(texts.windowLines, fonts.zoom, QFontMetrics(atOne.score).height()));
+    fonts.scoreFitted = true;
+}
+
+// The help text: many glyphs to measure, so fitted only once the help page is asked for.
+void fitPanelFont(GameFonts& fonts, const GameTexts& texts, const GameFonts& atOne)
+{
+    fonts.panel = largestFitting(fonts.face, textPixels * fonts.zoom, false, fonts.drawsText,
+                                 linesFit(texts.panelLines, fonts.zoom, QFontMetrics(atOne.panel).height()));
     fonts.playFitted = true;
 }
 
@@ -219,6 +224,7 @@ const GameFonts& titleFonts()
             sayToPlayer(warning);
         }
         GameFonts settled = titleFontsIn(face, drawsText, texts, 1);
+        fitScoreFont(settled, texts, settled);
         settled.texts = std::shared_ptr<const GameTexts>(std::shared_ptr<void>(), &texts);  // kept for the whole run
         return settled;
     }();
@@ -236,7 +242,8 @@ GameFonts GameFonts::resolve(const QStringList& faces, const GameTexts& texts)
 {
     const auto [face, drawsText] = faceFor(faces, texts);
     GameFonts fonts = titleFontsIn(face, drawsText, texts, 1);
-    fitPlayFonts(fonts, texts, fonts);
+    fitScoreFont(fonts, texts, fonts);
+    fitPanelFont(fonts, texts, fonts);
     fonts.texts = std::make_shared<const GameTexts>(texts);
     return fonts;
 }
@@ -246,12 +253,14 @@ GameFonts GameFonts::atZoom(int zoom) const
     // Fonts not settled yet stay as they are until they are.
     if (zoom == this->zoom || face.isEmpty()) return *this;
     // Each settled one keeps its texts, so no other texts take their place in the key.
-    static std::map<std::tuple<const GameTexts*, QString, bool, int, int, int>, GameFonts> settled;
-    const auto key = std::tuple(this->texts.get(), face, playFitted, zoom, score.pixelSize(), panel.pixelSize());
+    static std::map<std::tuple<const GameTexts*, QString, bool, bool, int, int, int>, GameFonts> settled;
+    const auto key =
+        std::tuple(this->texts.get(), face, scoreFitted, playFitted, zoom, score.pixelSize(), panel.pixelSize());
     if (const auto found = settled.find(key); found != settled.end()) return found->second;
     const GameTexts& texts = this->texts ? *this->texts : gameTexts();
     GameFonts fonts = titleFontsIn(face, drawsText, texts, zoom);
-    if (playFitted) fitPlayFonts(fonts, texts, *this);
+    if (scoreFitted) fitScoreFont(fonts, texts, *this);
+    if (playFitted) fitPanelFont(fonts, texts, *this);
     fonts.texts = this->texts;
     return settled.emplace(key, fonts).first->second;
 }
@@ -262,7 +271,7 @@ GameFonts GameFonts::forTheGame(int zoom)
 {
     static const GameFonts fonts = [] {
         GameFonts settled = titleFonts();
-        fitPlayFonts(settled, gameTexts(), settled);
+        fitPanelFont(settled, gameTexts(), settled);
         return settled;
     }();
     return fonts.atZoom(zoom);

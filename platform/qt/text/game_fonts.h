@@ -25,8 +25,9 @@ struct GameFonts {
     int labelIndent = 0;  // how far in the label writes, for ink its face sets left of a letter
     QFont score;    // the score line, as bold as the label and as large as fits
 
-    int zoom = 1;             // the zoom they are fitted for
-    bool playFitted = false;  // whether the help text's and the score's are fitted too
+    int zoom = 1;              // the zoom they are fitted for
+    bool scoreFitted = false;  // whether the score's is fitted too
+    bool playFitted = false;   // whether the help text's is fitted too (and the score's)
     std::shared_ptr<const GameTexts> texts;  // the texts they are fitted to, in the language they were in
 
     // These fonts, fitted at zoom 1, fitted again for the scene at `zoom`:
@@ -42,13 +43,14 @@ struct GameFonts {
     // them; failing that, the default face, with drawsText false.
     static GameFonts resolve(const QStringList& faces, const GameTexts& texts);
 
-    // The fonts of what the title shows (the buttons and the time label),
-    // settled at the first call, for the first frame; the help text's and the
-    // score's are at their usual sizes, not yet fitted. When no installed face
-    // can draw the game's text, says so once on standard error.
+    // The fonts of what the title and play show (the buttons, the time label
+    // and the score line), settled at the first call, for the first frame, so
+    // that the first START has nothing left to fit; the help text's is at its
+    // usual size, not yet fitted. When no installed face can draw the game's
+    // text, says so once on standard error.
     static GameFonts forTheTitle(int zoom = 1);
-    // Every font of the game settled: the title's, with the help text and the
-    // score line fitted as well. Both at zoom 1 unless asked for another.
+    // Every font of the game settled: the title's, with the help text fitted
+    // as well. Both at zoom 1 unless asked for another.
     static GameFonts forTheGame(int zoom = 1);
 };
 

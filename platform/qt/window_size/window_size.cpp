@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
@@ -51,8 +52,11 @@ WindowSize::WindowSize(QWidget& window, GameSettings settings)
     settling_.setInterval(settleMs);
     connect(&settling_, &QTimer::timeout, this, &WindowSize::settled);
     restore();
-    // On the whole application, for the keys that go to the window's widgets.
-    QCoreApplication::instance()->installEventFilter(this);
+    // On the window alone, not the whole application, which would pass every
+    // event of the process through here. Its keys are watched on its native
+    // window (below), which the window system hands them to before the
+    // widget that holds the keyboard.
+    window_.installEventFilter(this);
 }
 
 int WindowSize::firstZoom(QSize available, QSize frame)
@@ -165,6 +169,7 @@ void WindowSize::addTo(ContextMenu& menu)
             action->setChecked(plain(window_) && zoom == current);
         }
         QAction* full = shown.addAction(QCoreApplication::translate("WindowSize", "全画面表示"), this, [this](bool on) { setFullScreen(on); });
+        full->setShortcut(QKeySequence(Qt::Key_F11));
         full->setCheckable(true);
         full->setChecked(window_.isFullScreen());
     });
@@ -200,16 +205,19 @@ bool WindowSize::fullScreenKey(const QKeyEvent& key)
 bool WindowSize::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        // Whichever of the window's widgets holds the keyboard; the buttons take every key.
-        const auto* widget = qobject_cast<QWidget*>(watched);
+        // Before whichever of the window's widgets holds the keyboard; the buttons take every key.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!widget || widget->window() != &window_ || !fullScreenKey(*key)) return false;
+        if (watched != window_.windowHandle() || !fullScreenKey(*key)) return false;
         if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) toggleFullScreen();
         return true;
     }
     if (watched != &window_) return false;
     switch (event->type()) {
+    case QEvent::WinIdChange:
+        if (QWindow* native = window_.windowHandle()) native->installEventFilter(this);
+        break;
     case QEvent::Show:
+        if (QWindow* native = window_.windowHandle()) native->installEventFilter(this);
         // Once the window is on the screen, after Qt has written its own hints
         // and the window manager has framed it.
         QTimer::singleShot(0, this, [this] { fitTheScreen(); });

@@ -54,8 +54,24 @@ runs out win the game.</source>
         <translation>この回だけ音を出さずに遊びます（毎回の設定はウィンドウのメニューで切り替えます）。</translation>
     </message>
     <message>
-        <source>Print the ten best games of each speed and exit.</source>
-        <translation>速さごとに上位十ゲームの記録を表示して終了します。</translation>
+        <source>Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.</source>
+        <translation>種類 (速さと矢の速さ) ごとに上位十ゲームの記録を表示して終了します。端末では桁をそろえ、パイプにはタブ区切りで出します。</translation>
+    </message>
+    <message>
+        <source>While an arrow is up, run the clock at PERCENT of the speed, a whole number from %1 to %2, for this run: more time to answer, the rest at its pace.</source>
+        <translation>今回だけ、矢印が出ている間の時計を速さの PERCENT % で進めます。%1 から %2 までの整数です（答える時間が増え、ほかはそのままの速さです）。</translation>
+    </message>
+    <message>
+        <source>--arrow-speed takes a whole number from %1 to %2, not %3 (try --help)</source>
+        <translation>--arrow-speed には %1 から %2 までの整数を指定してください。%3 は使えません (--help を参照)</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>メニュー: 右クリックか F10</source>
+        <comment>in the window&apos;s title</comment>
+        <translation>メニュー: 右クリックか F10</translation>
     </message>
 </context>
 <context>
@@ -70,6 +86,39 @@ runs out win the game.</source>
     <message>
         <source>moko-peririn: no installed font can draw the game&apos;s Japanese text, so it shows as boxes; install the package fonts-ipafont-gothic to read it</source>
         <translation>moko-peririn: ゲームの日本語を描けるフォントがインストールされていないため、文字が四角で表示されます。読むにはパッケージ fonts-ipafont-gothic をインストールしてください</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>新しいゲーム</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>このゲームについて</source>
+        <translation>このゲームについて</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>もこ-ぺりりん</source>
+        <translation>もこ-ぺりりん</translation>
+    </message>
+    <message>
+        <source>豚が木に登るのを手伝うゲームです。
+MIT ライセンスの自由なソフトウェアです。</source>
+        <translation>豚が木に登るのを手伝うゲームです。
+MIT ライセンスの自由なソフトウェアです。</translation>
     </message>
 </context>
 <context>
@@ -119,6 +168,133 @@ runs out win the game.</source>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>← ↑ → ↓</source>
+        <translation>← ↑ → ↓</translation>
+    </message>
+    <message>
+        <source>答える (キー… で向きごとにもう一つ選べます)</source>
+        <translation>答える (キー… で向きごとにもう一つ選べます)</translation>
+    </message>
+    <message>
+        <source>一時停止、もう一度押すと続きから</source>
+        <translation>一時停止、もう一度押すと続きから</translation>
+    </message>
+    <message>
+        <source>一時停止 (全画面では全画面をやめる、遊び方では戻る)</source>
+        <translation>一時停止 (全画面では全画面をやめる、遊び方では戻る)</translation>
+    </message>
+    <message>
+        <source>このヘルプ</source>
+        <translation>このヘルプ</translation>
+    </message>
+    <message>
+        <source>F10、右クリック</source>
+        <translation>F10、右クリック</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>全画面表示、もう一度押すと元に戻す</source>
+        <translation>全画面表示、もう一度押すと元に戻す</translation>
+    </message>
+    <message>
+        <source>新しいゲーム (遊んでいるゲームはやめる)</source>
+        <translation>新しいゲーム (遊んでいるゲームはやめる)</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>タイトルのボタンを選んで押す</source>
+        <translation>タイトルのボタンを選んで押す</translation>
+    </message>
+    <message>
+        <source>もこ-ぺりりん の遊び方</source>
+        <translation>もこ-ぺりりん の遊び方</translation>
+    </message>
+    <message>
+        <source>目的</source>
+        <translation>目的</translation>
+    </message>
+    <message>
+        <source>豚が木のてっぺんを越えると、一回登りきったことになります。時間切れになる前に十回登りきれば勝ちです (CONGRATURATION!!)。一回の登りの持ち時間は 50 秒で、「残り」が数えます。登りきるとまた 50 秒から数えます。</source>
+        <translation>豚が木のてっぺんを越えると、一回登りきったことになります。時間切れになる前に十回登りきれば勝ちです (CONGRATURATION!!)。一回の登りの持ち時間は 50 秒で、「残り」が数えます。登りきるとまた 50 秒から数えます。</translation>
+    </message>
+    <message>
+        <source>丸と矢印</source>
+        <translation>丸と矢印</translation>
+    </message>
+    <message>
+        <source>木の横で赤い丸が脈打つ間は待ちます。</source>
+        <translation>木の横で赤い丸が脈打つ間は待ちます。</translation>
+    </message>
+    <message>
+        <source>赤い矢印が出たら、その向きの矢印キーを押します。正しければ豚が一段登ります。</source>
+        <translation>赤い矢印が出たら、その向きの矢印キーを押します。正しければ豚が一段登ります。</translation>
+    </message>
+    <message>
+        <source>すべり落ちるとき</source>
+        <translation>すべり落ちるとき</translation>
+    </message>
+    <message>
+        <source>違うキー、矢印が出る前に押したキー (早すぎ)、矢印が消えた後に押したキー (遅すぎ) では、豚が一段すべり落ちます。矢印が消えた直後のキーは、次の矢印の早すぎになります。</source>
+        <translation>違うキー、矢印が出る前に押したキー (早すぎ)、矢印が消えた後に押したキー (遅すぎ) では、豚が一段すべり落ちます。矢印が消えた直後のキーは、次の矢印の早すぎになります。</translation>
+    </message>
+    <message>
+        <source>矢印の時間は短くなる</source>
+        <translation>矢印の時間は短くなる</translation>
+    </message>
+    <message>
+        <source>登りきるたびに、矢印が出ている時間が 1 ティック (50 ms) 短くなります。最初は 11 ティック、十回目の登りではたった 2 ティック (100 ms) です。</source>
+        <translation>登りきるたびに、矢印が出ている時間が 1 ティック (50 ms) 短くなります。最初は 11 ティック、十回目の登りではたった 2 ティック (100 ms) です。</translation>
+    </message>
+    <message>
+        <source>速さと矢印の速さ</source>
+        <translation>速さと矢印の速さ</translation>
+    </message>
+    <message>
+        <source>メニューの「速さ」は、ゲーム全体の時計を 100 % から 20 % まで遅くします。「矢印の速さ」は、矢印が出ている間だけ時計をさらに遅くします (100 % から 10 %)。丸の脈打ちやすべり落ちは元の速さのままです。答えるのに 0.5 秒ほどかかるなら、速さ 100 %、矢印の速さ 10 % (最後の矢印が 1 秒出ている) で勝てます。ルールは変わらず、時間はゲームの秒で数えます。選んだ速さは次回も使われ、ウィンドウのタイトルに出ます。</source>
+        <translation>メニューの「速さ」は、ゲーム全体の時計を 100 % から 20 % まで遅くします。「矢印の速さ」は、矢印が出ている間だけ時計をさらに遅くします (100 % から 10 %)。丸の脈打ちやすべり落ちは元の速さのままです。答えるのに 0.5 秒ほどかかるなら、速さ 100 %、矢印の速さ 10 % (最後の矢印が 1 秒出ている) で勝てます。ルールは変わらず、時間はゲームの秒で数えます。選んだ速さは次回も使われ、ウィンドウのタイトルに出ます。</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>画面の合図はすべて音でも聞こえます。丸が脈打つ間は小さな音が刻みます。矢印にはそれぞれの音があります: 上がいちばん高いソ、右がミ、左がド、下がいちばん低いソ (上の 1 オクターブ下)。左は左から、右は右から聞こえます。正しい答えは短く上がる音、違う・早すぎ・遅すぎは低いブザーです。残り 10 秒からは低い音が 1 秒ずつ数えます。メニューの「音」で、音を消したり音量を選んだりできます。</source>
+        <translation>画面の合図はすべて音でも聞こえます。丸が脈打つ間は小さな音が刻みます。矢印にはそれぞれの音があります: 上がいちばん高いソ、右がミ、左がド、下がいちばん低いソ (上の 1 オクターブ下)。左は左から、右は右から聞こえます。正しい答えは短く上がる音、違う・早すぎ・遅すぎは低いブザーです。残り 10 秒からは低い音が 1 秒ずつ数えます。メニューの「音」で、音を消したり音量を選んだりできます。</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Pause キー、Esc、メニューの「一時停止」で、またウィンドウから離れると、ゲームは暗くなって止まります (一時停止)。何も失われません。Pause かほかのキー、クリックで続きから遊べます。</source>
+        <translation>Pause キー、Esc、メニューの「一時停止」で、またウィンドウから離れると、ゲームは暗くなって止まります (一時停止)。何も失われません。Pause かほかのキー、クリックで続きから遊べます。</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>終わったゲームはすべて記録されます。メニューの「記録…」で、速さごとの上位十ゲームが見られます。新記録のときは木の右の空に順位が出ます。</source>
+        <translation>終わったゲームはすべて記録されます。メニューの「記録…」で、速さごとの上位十ゲームが見られます。新記録のときは木の右の空に順位が出ます。</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
     <name>KeyChoice</name>
     <message>
         <source>キー…</source>
@@ -130,12 +306,6 @@ runs out win the game.</source>
     <message>
         <source>キー</source>
         <translation>キー</translation>
-    </message>
-    <message>
-        <source>矢印キーのほかに、向きごとにもう一つキーを選べます。
-ボタンを押してから、使うキーを押してください。</source>
-        <translation>矢印キーのほかに、向きごとにもう一つキーを選べます。
-ボタンを押してから、使うキーを押してください。</translation>
     </message>
     <message>
         <source>テンキー 8 4 6 2</source>
@@ -180,6 +350,18 @@ runs out win the game.</source>
     <message>
         <source>%1 はもう「%2」のキーです。</source>
         <translation>%1 はもう「%2」のキーです。</translation>
+    </message>
+    <message>
+        <source>矢印キーのほかに、向きごとに
+もう一つキーを選べます。
+ボタンを押してから、使うキーを押してください。</source>
+        <translation>矢印キーのほかに、向きごとに
+もう一つキーを選べます。
+ボタンを押してから、使うキーを押してください。</translation>
+    </message>
+    <message>
+        <source>%1 はゲームのキーです (ヘルプ、メニュー、全画面、一時停止)。</source>
+        <translation>%1 はゲームのキーです (ヘルプ、メニュー、全画面、一時停止)。</translation>
     </message>
 </context>
 <context>
@@ -257,6 +439,50 @@ runs out win the game.</source>
     <message>
         <source>記録</source>
         <translation>記録</translation>
+    </message>
+    <message>
+        <source>反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。</source>
+        <translation>反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。</translation>
+    </message>
+    <message>
+        <source>%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。</source>
+        <translation>%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。</translation>
+    </message>
+    <message>
+        <source>反応</source>
+        <translation>反応</translation>
+    </message>
+    <message>
+        <source>最高 %1 ms</source>
+        <translation>最高 %1 ms</translation>
+    </message>
+    <message>
+        <source>赤: ゲームごとの中央値&#x3000;青: そのゲームの最速&#x3000;緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)</source>
+        <translation>赤: ゲームごとの中央値&#x3000;青: そのゲームの最速&#x3000;緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)</translation>
+    </message>
+    <message>
+        <source>%1 矢 %2 %</source>
+        <translation>%1 矢 %2 %</translation>
+    </message>
+    <message>
+        <source>★勝ち</source>
+        <translation>★勝ち</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>読んでいます…</source>
+        <translation>読んでいます…</translation>
+    </message>
+    <message>
+        <source>反応 %1 ms</source>
+        <translation>反応 %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</source>
+        <translation>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</translation>
     </message>
 </context>
 <context>
@@ -343,6 +569,15 @@ runs out win the game.</source>
     <message>
         <source>速さ</source>
         <translation>速さ</translation>
+    </message>
+    <message>
+        <source>矢印 %1 %</source>
+        <comment>the arrow&apos;s speed in the title</comment>
+        <translation>矢印 %1 %</translation>
+    </message>
+    <message>
+        <source>矢印の速さ</source>
+        <translation>矢印の速さ</translation>
     </message>
 </context>
 <context>
