@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 #
 # A game in play while its window and another are made active in turn every
-# PERIOD ms for SECONDS (flick_focus, built with the X tests). Ends with status
+# PERIOD ms for SECONDS (flick_focus, built with the X tests), or away PERIOD
+# and back PRESENT ms when PERIOD_MS is PERIOD/PRESENT. Ends with status
 # 1 when the game ran a tick meanwhile: its time label changed while away or
 # between the first switch and the last, or it was never seen paused. With
 # OUT_FOLDER the label before and after is written there as PNGs, to look at.
-#   bash tools/x-session.sh bash bench/flick_focus.sh build/moko-peririn build/tests/x11/flick_focus [SECONDS] [PERIOD_MS] [OUT_FOLDER]
+#   bash tools/x-session.sh bash bench/flick_focus.sh build/moko-peririn build/tests/x11/flick_focus [SECONDS] [PERIOD_MS[/PRESENT_MS]] [OUT_FOLDER]
 set -eu
 game=$(realpath "$1") flick=$(realpath "$2") seconds=${3:-60} period=${4:-20} out=${5:-}
 folder=$(mktemp -d)
@@ -17,8 +18,12 @@ export LANGUAGE= LC_ALL=C.UTF-8
 
 "$game" --no-sound &
 pid=$!
-window=$(xdotool search --sync --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
-sleep 1
+window=$(xdotool search --sync --onlyvisible --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
+# Until the window is drawn: the scene's sky in its top left corner.
+until [ "$(import -window "$window" -crop 1x1+2+2 +repage -depth 8 rgb:- 2>/dev/null | od -An -tx1 | tr -d ' ')" = 00ffff ]; do
+    kill -0 "$pid" 2>/dev/null || { echo "the game has ended" >&2; exit 1; }
+    sleep 0.05
+done
 xdotool windowactivate --sync "$window" key Return  # START holds the keyboard
 sleep 0.5
 said=$(cd "$folder" && "$flick" "$window" "$seconds" "$period")

@@ -18,13 +18,30 @@ namespace {
 
 std::string systemWord(int error) { return std::strerror(error); }
 
+// Root run with a player's HOME (sudo -E) must not lock the player out: what
+// it makes in another user's folder is given to that folder's owner and group.
+void giveToFolderOwner(int descriptor, const std::filesystem::path& folder)
+{
+    struct stat owner {};
+    if (stat(folder.c_str(), &owner) != 0 || owner.st_uid == geteuid()) return;
+    // Only root may give a file away; anyone else keeps it, as before.
+    [[maybe_unused]] const int given = fchown(descriptor, owner.st_uid, owner.st_gid);
+}
+
 // The folder and any missing above it, readable by the player alone.
 bool makeFolder(const std::filesystem::path& folder, std::string& message)
 {
     std::filesystem::path sofar;
     for (const auto& part : folder) {
+        const std::filesystem::path above = sofar.empty() ? std::filesystem::path(".") : sofar;
         sofar /= part;
-        if (mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (mkdir(sofar.c_str(), 0700) == 0) {
+            const int made = open(sofar.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (made >= 0) {
+                giveToFolderOwner(made, above);
+                close(made);
+            }
+        } else if (errno != EEXIST) {
             message = systemWord(errno);
             return false;
         }
@@ -83,8 +100,15 @@ Written replace(const std::filesystem::path& path, std::string_view bytes)
     std::string name = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int descriptor = mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) return {false, systemWord(errno)};
-    // The file keeps the permissions the player gave it.
-    if (existed) fchmod(descriptor, old.st_mode & 07777);
+    // The file keeps the permissions and the owner the player gave it.
+    if (existed) {
+        if (old.st_uid != geteuid() || old.st_gid != getegid()) {
+            [[maybe_unused]] const int kept = fchown(descriptor, old.st_uid, old.st_gid);
+        }
+        fchmod(descriptor, old.st_mode & 07777);
+    } else {
+        giveToFolderOwner(descriptor, folder);
+    }
     bool done = writeAll(descriptor, bytes) && fsync(descriptor) == 0;
     int error = errno;
     if (close(descriptor) != 0 && done) {
@@ -108,8 +132,11 @@ Written appendLine(const std::filesystem::path& path, std::string_view lineWithN
     if (!makeFolder(path.parent_path(), message)) return {false, message};
     struct stat seen {};
     if (!regularOrMissing(path, seen, message)) return {false, message};
-    const int descriptor =
-        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Made here, or there already (another game may make it meanwhile).
+    int descriptor = open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
+    if (descriptor >= 0) giveToFolderOwner(descriptor, path.parent_path());
+    else if (errno == EEXIST) descriptor = open(path.c_str(), flags | O_CREAT, 0600);
     if (descriptor < 0) return {false, systemWord(errno)};
     if (fstat(descriptor, &seen) != 0 || !S_ISREG(seen.st_mode)) {
         close(descriptor);

@@ -18,8 +18,9 @@ need "${install_check_packages[@]}"
 # to fit with both.
 need fonts-noto-cjk
 # The tests on a real X server: a server and a window manager of their own,
-# real keys and clicks, screenshots, and the window manager's ping.
-need xvfb openbox xdotool wmctrl x11-utils imagemagick libxcb1-dev
+# real keys and clicks, screenshots, and the window manager's ping; xfwm4 (with
+# dbus for its settings) is the second window manager maximise is tried under.
+need xvfb openbox xfwm4 dbus xdotool wmctrl x11-utils imagemagick libxcb1-dev
 # The peak memory of game_trace on a line with no end.
 need time
 # CTest shows no output of a skipped test, so say here why they would skip.

@@ -4,15 +4,23 @@
 # SPDX-License-Identifier: MIT
 
 # Runs a command on a desktop of its own: a fresh Xvfb on a free display with
-# the openbox window manager, as a player's desktop has. DISPLAY is set for the
-# command; the server and the window manager end with it.
+# a window manager, openbox unless asked, as a player's desktop has. DISPLAY is
+# set for the command; the server and the window manager end with it.
 #   bash tools/x-session.sh COMMAND [ARG ...]
-# MOKO_X_SCREEN sets the screen's size and colour depth (WIDTHxHEIGHTxDEPTH).
+# MOKO_X_SCREEN sets the screen's size and colour depth (WIDTHxHEIGHTxDEPTH);
+# MOKO_X_WM the window manager, openbox or xfwm4 (Xfce's, run in a D-Bus
+# session of its own for its settings).
 # Exit status: the command's own, or 77 when no X server can be started here
-# (Xvfb or openbox missing, or the server would not come up).
+# (Xvfb or the window manager missing, or the server would not come up).
 set -u
 [ $# -gt 0 ] || { echo "usage: x-session.sh COMMAND [ARG ...]" >&2; exit 2; }
-for tool in Xvfb openbox; do
+wm=${MOKO_X_WM:-openbox}
+case $wm in
+openbox) start_wm=(openbox --sm-disable) ;;
+xfwm4) start_wm=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
+*) echo "x-session: no way to start the window manager $wm" >&2; exit 2 ;;
+esac
+for tool in Xvfb "${start_wm[0]}" "$wm"; do
     command -v "$tool" >/dev/null || { echo "x-session: $tool is not installed" >&2; exit 77; }
 done
 
@@ -40,7 +48,7 @@ fi
 export DISPLAY=":$number"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+"${start_wm[@]}" >"$work/wm.log" 2>&1 &
 manager=$!
 # The window manager is up once it owns the screen's WM selection. On a busy
 # machine that can take seconds; a command started before it would find no
@@ -52,14 +60,14 @@ restarted=
 until manager_up || [ $SECONDS -ge $limit ]; do
     if [ -z "$restarted" ] && ! kill -0 "$manager" 2>/dev/null; then
         restarted=yes
-        openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+        "${start_wm[@]}" >>"$work/wm.log" 2>&1 &
         manager=$!
     fi
     sleep 0.05
 done
 if ! manager_up; then
-    echo "x-session: openbox is not up after 60 s; going on without it. It said:" >&2
-    cat "$work/openbox.log" >&2
+    echo "x-session: $wm is not up after 60 s; going on without it. It said:" >&2
+    cat "$work/wm.log" >&2
 fi
 
 "$@"

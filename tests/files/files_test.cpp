@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -187,6 +188,38 @@ TEST_F(FilesTest, ReplacesWholeInANewFolderAndKeepsThePlayersPermissions)
     ASSERT_EQ(stat(path.c_str(), &seen), 0);
     EXPECT_EQ(seen.st_mode & 0777, 0640u);
     EXPECT_EQ(fs::directory_iterator(folder / "deep" / "er")->path(), path);  // no temporary file left
+}
+
+// Root with a player's HOME (sudo -E): the player's files stay the player's.
+TEST_F(FilesTest, RootKeepsTheOwnerAndGivesNewFilesToTheFoldersOwner)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to own files as another user";
+    const uid_t player = 12345;
+    const gid_t group = 12346;
+    ASSERT_EQ(chown(folder.c_str(), player, group), 0);
+    const auto owner = [](const fs::path& path) {
+        struct stat seen {};
+        EXPECT_EQ(lstat(path.c_str(), &seen), 0) << path;
+        return std::pair(seen.st_uid, seen.st_gid);
+    };
+
+    // Created: the folders on the way, a replaced file and an appended one.
+    ASSERT_TRUE(replace(folder / "config" / "moko-peririn" / "settings", "speed=80\n").ok);
+    ASSERT_TRUE(appendLine(folder / "data" / "records", "line\n").ok);
+    for (const char* made : {"config", "config/moko-peririn", "config/moko-peririn/settings", "data", "data/records"})
+        EXPECT_EQ(owner(folder / made), std::pair(player, group)) << made;
+
+    // Replaced: the file keeps whoever owned it, even beside a folder of another.
+    const fs::path kept = put("kept", "old\n");
+    ASSERT_EQ(chown(kept.c_str(), 23456, 23457), 0);
+    ASSERT_TRUE(replace(kept, "new\n").ok);
+    EXPECT_EQ(contents(kept), "new\n");
+    EXPECT_EQ(owner(kept), std::pair(uid_t{23456}, gid_t{23457}));
+
+    // Root's own folder: nothing is given away.
+    ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
+    ASSERT_TRUE(replace(folder / "own", "x\n").ok);
+    EXPECT_EQ(owner(folder / "own"), std::pair(uid_t{0}, gid_t{0}));
 }
 
 TEST_F(FilesTest, NeverWritesThroughALinkOrIntoAnythingButARegularFile)

@@ -17,7 +17,9 @@ export XDG_CONFIG_HOME
 "$prefix/$gamedir/moko-peririn" & game=$!
 trap 'kill $game 2>/dev/null; wait $game 2>/dev/null; rm -rf "$XDG_CONFIG_HOME"' EXIT
 window=
-for _ in $(seq 100); do
+# Until the window and its icon are there, two minutes at most: a busy machine is slow.
+until=$((SECONDS + 120))
+while [ $SECONDS -lt $until ]; do
     for candidate in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
         xprop -id "$candidate" _NET_WM_PID | grep -q "= $game\$" && window=$candidate
     done

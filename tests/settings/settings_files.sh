@@ -23,7 +23,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-bound=10000  # ms for a start or a close; a busy machine's Xvfb is slow, the game on its own takes far less
+bound=120000  # ms at most for a start or a close: a busy machine's Xvfb is slow; each wait ends once it is done
 failures=0
 fail() { echo "FAIL: $case: $*"; [ -s "$err" ] && sed 's/^/    the game said: /' "$err"; failures=$((failures + 1)); }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }

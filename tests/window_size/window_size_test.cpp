@@ -155,8 +155,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(kept().windowState(), GameSettings::WindowState::Maximised, 3000);
         QCOMPARE(kept().windowSize(), std::optional(QSize(261, 275)));
         window.setWindowState(Qt::WindowNoState);
-        window.resize(20000, 20000);
-        QVERIFY(window.width() <= window.screen()->availableGeometry().width());
+        window.resize(20000, 20000);  // brought back once it settles
+        QTRY_VERIFY_WITH_TIMEOUT(window.width() <= window.screen()->availableGeometry().width(), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(kept().windowState(), GameSettings::WindowState::Normal, 3000);
         QVERIFY(kept().windowSize()->height() <= window.screen()->availableGeometry().height());
     }

@@ -7,7 +7,7 @@
 // while it is not the active window. Gives the switches that came about and
 // the away spells in which the label changed, and writes the label before and
 // after as label-before.ppm and label-after.ppm.
-//   flick_focus GAME_WINDOW_ID [SECONDS] [PERIOD_MS]
+//   flick_focus GAME_WINDOW_ID [SECONDS] [PERIOD_MS[/PRESENT_MS]]
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -108,6 +108,9 @@ int main(int argc, char** argv)
     const auto game = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 60;
     const auto period = std::chrono::milliseconds(argc > 3 ? std::atoi(argv[3]) : 20);
+    // PERIOD_MS/PRESENT_MS: away PERIOD_MS, back PRESENT_MS, a player glancing back.
+    const char* slash = argc > 3 ? std::strchr(argv[3], '/') : nullptr;
+    const auto present = slash ? std::chrono::milliseconds(std::atoi(slash + 1)) : period;
     int screenNumber = 0;
     x = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(x)) return 1;
@@ -144,12 +147,13 @@ int main(int argc, char** argv)
     writePicture("label-before.ppm", before, label);
     int asked = 0, reached = 0, awaySpells = 0, dimmedSpells = 0, movedAway = 0;
     const Clock::time_point start = Clock::now(), end = start + std::chrono::seconds(seconds);
+    Clock::time_point until = start;
     for (int turn = 0; Clock::now() < end; ++turn) {
         const bool away = turn % 2 == 0;
         const xcb_window_t target = away ? other : game;
         activate(target);
         ++asked;
-        const Clock::time_point until = start + period * (turn + 1);
+        until += away ? period : present;
         bool there = false;
         // The label's looks while the other window is active, bright and
         // dimmed apart: the pause dims it, and only a tick changes it else.
@@ -174,7 +178,7 @@ int main(int argc, char** argv)
     // Back for one more spell only, so that the clock, started afresh on the
     // return, has not come to its next tick when the label is looked at.
     activate(game);
-    std::this_thread::sleep_for(period);
+    std::this_thread::sleep_for(present);
     const std::string after = look(label);
     writePicture("label-after.ppm", after, label);
     std::printf("%d s at %lld ms: %d switches asked, %d came about; the other window held focus %d times, "

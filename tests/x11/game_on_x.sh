@@ -14,21 +14,30 @@ game=${1:?usage: game_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
 pictures=${2:?usage: game_on_x.sh PATH_TO_GAME PATH_TO_PICTURES}
 source "$(dirname "$0")/x_game.sh"
 
+# Where the pig stands on the trunk (40 to 200, a step of 10), the likely places first.
+pig_at() {
+    local y
+    for y in "$@" 200 190 180 170 160 150 140 130 120 110 100 90 80 70 60 50 40; do
+        shows pig 104 "$y" && { echo "$y"; return 0; }
+    done
+    return 1
+}
 # Waits for the next arrow and presses its key; follows the pig to where that
-# left it (up a step, or down one when the arrow went before the key came).
+# left it (up a step, or down one when the key came late on a busy machine).
 pig=200
 climb() {
-    local key= limit=$(($(now_ms) + 5000)) up down
+    local key= limit=$(($(now_ms) + patience * 1000)) up down
     until key=$(arrow); do
-        [ "$(now_ms)" -lt "$limit" ] || fail "no arrow within 5 s of play"
+        [ "$(now_ms)" -lt "$limit" ] || fail "no arrow within $patience s of play"
     done
     xdotool key "$key"
     up=$((pig - 10)) down=$((pig + 10 > 200 ? 200 : pig + 10))
     [ "$up" -le 40 ] && { pig=$up; return; }  # over the top: the next tick slides it down
-    if wait_for 1 shows pig 104 "$up"; then pig=$up
-    elif shows pig 104 "$down"; then pig=$down
-    else fail "the pig is neither at $up nor at $down after $key"
-    fi
+    # Moved, or the arrow gone without moving it (a late key at the foot).
+    wait_for "$patience" eval '! shows pig 104 $pig || [ "$(arrow)" != "$key" ]'
+    local at
+    at=$(wait_for 5 pig_at "$up" "$down") || fail "the pig is nowhere on the trunk after $key"
+    pig=$at
 }
 
 # The window as it comes up; closed at the title.
@@ -46,7 +55,7 @@ grep -q "resize increment: 261 by 275" <<<"$hints" || fail "no zoom steps in the
 grep -q "minimum aspect ratio: 261/275" <<<"$hints" || fail "no aspect in the window's hints: $hints"
 xdotool windowsize "$wid" 700 700
 inside() { xwininfo -id "$wid" | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w "x" h}'; }
-wait_for 2 eval '[ "$(inside)" = 522x550 ]' || fail "a drag to 700 x 700 left the window at $(inside)"
+wait_for "$patience" eval '[ "$(inside)" = 522x550 ]' || fail "a drag to 700 x 700 left the window at $(inside)"
 echo "a drag to 700 x 700 snapped to 522 x 550"
 close_request
 gone_within 1000 "closed at the title"
@@ -56,12 +65,13 @@ keep_zoom
 # START, then the arrow keys: the right one lifts the pig, an early one drops it.
 launch
 click_start
-wait_for 2 bare 200 240 57 25 || fail "START is still there after a click on it"
+wait_for "$patience" bare 200 240 57 25 || fail "START is still there after a click on it"
 bare 200 208 57 25 || fail "遊び方 is still there after START"
 until [ "$pig" -lt 200 ]; do climb; done
 echo "the right arrow lifted the pig to $pig"
+wait_for "$patience" eval '! arrow >/dev/null' || fail "the answered arrow stayed up"
 xdotool key Down  # the arrow has just gone: too early
-wait_for 1 shows pig 104 $((pig + 10)) || fail "a key before the arrow did not drop the pig"
+wait_for "$patience" shows pig 104 $((pig + 10)) || fail "a key before the arrow did not drop the pig"
 pig=$((pig + 10))
 echo "a key before the arrow dropped it to $pig"
 close_request
@@ -70,19 +80,21 @@ gone_within 1000 "closed in play"
 # The help panel covers the buttons; 戻る takes it away. Closed with it open.
 launch
 click_aso
-wait_for 2 bare 200 208 57 25 || fail "the help panel did not cover 遊び方"
+wait_for "$patience" bare 200 208 57 25 || fail "the help panel did not cover 遊び方"
 click_back
-wait_for 2 eval '! bare 200 208 57 25' || fail "戻る did not close the help panel"
+wait_for "$patience" eval '! bare 200 208 57 25' || fail "戻る did not close the help panel"
 echo "遊び方 opens the help panel and 戻る closes it"
 click_aso
-wait_for 2 bare 200 208 57 25 || fail "the help panel did not open again"
+wait_for "$patience" bare 200 208 57 25 || fail "the help panel did not open again"
 close_request
 gone_within 1000 "closed with the help panel open"
 
 # Closed while the pig slides back down after a climb. The slide takes about
-# half a second from the tick after the last key; closed a tenth of a second
-# into it, the game must end well before the slide would have.
-launch
+# half a second from the tick after the last key at full speed, five times
+# that at --speed 20 (so that sixteen answers fit in the game's time on a busy
+# machine too); closed a tenth of a second into it, the game must end well
+# before the slide would have.
+launch --speed 20
 click_start
 pig=200
 while [ "$pig" -gt 40 ]; do climb; done

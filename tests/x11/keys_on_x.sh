@@ -17,11 +17,11 @@ launch
 # キー… is the menu's last entry; in the Keys window the keyboard starts on
 # Left's key, and four Tabs on reach W A S D.
 xdotool mousemove --sync $((left + origin_x + 40 * zoom)) $((top + origin_y + 40 * zoom)) click 3
-sleep 0.5
+wait_for "$patience" menu_open || fail "no menu on a right click"
 xdotool key Up Return
-wait_for 5 eval '[ -n "$(keys_window)" ]' || fail "no Keys window from the menu's last entry"
+wait_for "$patience" eval '[ -n "$(keys_window)" ]' || fail "no Keys window from the menu's last entry"
 xdotool key Tab Tab Tab Tab space Return
-wait_for 5 eval '[ -z "$(keys_window)" ]' || fail "the Keys window did not close on Return"
+wait_for "$patience" eval '[ -z "$(keys_window)" ]' || fail "the Keys window did not close on Return"
 echo "W A S D chosen in the Keys window"
 close_request
 gone_within 1000 "closed after choosing keys"
@@ -32,15 +32,19 @@ done
 # The keys are kept: the next start climbs with W.
 launch
 click_start
-wait_for 2 bare 200 240 57 25 || fail "START is still there after a click on it"
+wait_for "$patience" bare 200 240 57 25 || fail "START is still there after a click on it"
 declare -A letter=([Left]=a [Up]=w [Right]=d [Down]=s)
-pig=200 limit=$(($(now_ms) + 30000))
+pig=200 limit=$(($(now_ms) + patience * 1000))
 until [ -n "${climbed:-}" ]; do
-    [ "$(now_ms)" -lt "$limit" ] || fail "no climb with W within 30 s"
+    [ "$(now_ms)" -lt "$limit" ] || fail "no climb with W within $patience s"
     key=$(arrow) || continue
     xdotool key "${letter[$key]}"
     up=$((pig - 10)) down=$((pig + 10 > 200 ? 200 : pig + 10))
-    if wait_for 1 shows pig 104 "$up"; then
+    # The pig painted up a step, or down one (where it was, at the foot,
+    # once the arrow has gone without it climbing).
+    wait_for "$patience" eval 'shows pig 104 $up || { [ $down != $pig ] && shows pig 104 $down; } || [ "$(arrow)" != "$key" ]'
+    wait_for 5 eval 'shows pig 104 $up || shows pig 104 $down'
+    if shows pig 104 "$up"; then
         pig=$up
         [ "$key" = Up ] && climbed=1
     elif shows pig 104 "$down"; then pig=$down

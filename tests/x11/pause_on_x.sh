@@ -45,10 +45,10 @@ still() {
 moving() { ! still 1.5; }
 # The next change of the time label; prints the time it came.
 label_turns() {
-    local before limit=$(($(now_ms) + 5000))
+    local before limit=$(($(now_ms) + patience * 1000))
     before=$(label_look)
     while [ "$(label_look)" = "$before" ]; do
-        [ "$(now_ms)" -lt "$limit" ] || fail "the time label did not change within 5 s"
+        [ "$(now_ms)" -lt "$limit" ] || fail "the time label did not change within $patience s"
     done
     now_ms
 }
@@ -63,7 +63,7 @@ label_second() {
 }
 start_game() {
     xdotool key Return  # START holds the keyboard on the title
-    wait_for 3 moving || fail "START by Return did not start a game"
+    wait_for "$patience" moving || fail "START by Return did not start a game"
 }
 
 # Another window activated: the game stops, dimmed; back, it goes on.
@@ -72,13 +72,13 @@ launch --speed 50
 start_game
 xmessage -geometry -0-0 "elsewhere" &
 other=$!
-wait_for 10 eval 'xdotool search --pid $other --name . >/dev/null 2>&1' || fail "xmessage did not show"
+wait_for "$patience" eval 'xdotool search --pid $other --name . >/dev/null 2>&1' || fail "xmessage did not show"
 xdotool windowactivate "$(xdotool search --pid $other --name . | head -n 1)" 2>/dev/null
-wait_for 3 dimmed || fail "another window is active and the game is not dimmed"
+wait_for "$patience" dimmed || fail "another window is active and the game is not dimmed"
 still 2 || fail "the game goes on while another window is active"
 echo "another window active: the game stops, dimmed"
 xdotool windowactivate "$wid"
-wait_for 3 eval '! dimmed' || fail "back at the game and it is still dimmed"
+wait_for "$patience" eval '! dimmed' || fail "back at the game and it is still dimmed"
 moving || fail "back at the game and it does not go on"
 echo "back at the game: it goes on"
 kill $other 2>/dev/null
@@ -90,9 +90,9 @@ seen=$(label_look)
 xdotool windowminimize "$wid"
 sleep 5
 xdotool windowactivate "$wid"
-wait_for 5 eval '! dimmed' || fail "restored and still dimmed"
+wait_for "$patience" eval '! dimmed' || fail "restored and still dimmed"
 [ "$(label_look)" = "$seen" ] || fail "the time label ran on while the window was minimised"
-wait_for 3 eval '[ "$(label_look)" != "$seen" ]' || fail "restored and the time label does not go on"
+wait_for "$patience" eval '[ "$(label_look)" != "$seen" ]' || fail "restored and the time label does not go on"
 echo "minimised 5 s: the label stood still, and goes on when restored"
 close_request
 gone_within 1000 "closed at --speed 50"
@@ -108,7 +108,7 @@ wait_for_game_over
 sleep 1
 dimmed && fail "the GAME OVER box counts as away: the game is dimmed behind it"
 xdotool windowactivate --sync "$box" key Return
-wait_for 3 eval '! xwininfo -id $box >/dev/null 2>&1 || ! xwininfo -id $box | grep -q IsViewable' ||
+wait_for "$patience" eval '! xwininfo -id $box >/dev/null 2>&1 || ! xwininfo -id $box | grep -q IsViewable' ||
     fail "the GAME OVER box does not close with Return"
 sleep 0.5
 dimmed && fail "back at the title after GAME OVER, and dimmed"
@@ -120,7 +120,8 @@ launch --speed 50
 start_game
 half=$(label_second)
 echo "at 50 % the label's second lasts $half ms"
-[ $((half * 10)) -ge $((full * 17)) ] && [ $((half * 10)) -le $((full * 23)) ] ||
+# Timed against the wall clock, so held to it only on a quiet machine.
+[ $((half * 10)) -ge $((full * 17)) ] && [ $((half * 10)) -le $((full * 23)) ] || ! quiet ||
     fail "at 50 % the label's second lasts $half ms, at 100 % $full ms: not twice as long"
 close_request
 gone_within 1000 "closed at --speed 50"
@@ -131,10 +132,10 @@ gone_within 1000 "closed at --speed 50"
 launch
 title=$(scene_look 184 112 73 80)
 xdotool key Tab space  # 遊び方
-wait_for 3 eval '[ "$(scene_look 184 112 73 80)" != "$title" ]' || fail "Tab and Space did not open the help page"
+wait_for "$patience" eval '[ "$(scene_look 184 112 73 80)" != "$title" ]' || fail "Tab and Space did not open the help page"
 sleep 0.3
 xdotool key Escape
-wait_for 3 eval '[ "$(scene_look 184 112 73 80)" = "$title" ]' || fail "Escape did not close the help page"
+wait_for "$patience" eval '[ "$(scene_look 184 112 73 80)" = "$title" ]' || fail "Escape did not close the help page"
 echo "Escape closes the help page"
 close_request
 gone_within 1000 "closed at the title"

@@ -26,10 +26,10 @@ scene_look() {
 records_window() {
     local title=$1
     xdotool mousemove --sync $((left + origin_x + 60 * zoom)) $((top + origin_y + 200 * zoom)) click 3
-    sleep 0.5
+    wait_for "$patience" menu_open || fail "no menu on a right click"
     xdotool key Up Up Return
     shown=
-    wait_for 10 eval 'shown=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1); [ -n "$shown" ]' ||
+    wait_for "$patience" eval 'shown=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1); [ -n "$shown" ]' ||
         fail "no $title window from the menu's entry before the last"
     sleep 0.5
 }
@@ -53,17 +53,17 @@ play() {
     records_window "$records_title"
     records_look[$name]=$(settled_look "$shown" "$name-records")
     xdotool key Escape
-    wait_for 5 eval '! xwininfo -id "$shown" >/dev/null 2>&1 || ! xwininfo -id "$shown" | grep -q IsViewable' ||
+    wait_for "$patience" eval '! xwininfo -id "$shown" >/dev/null 2>&1 || ! xwininfo -id "$shown" | grep -q IsViewable' ||
         fail "$name: Escape did not close the Records window"
 
     click_start
     wait_for_game_over
     echo "$name: GAME OVER after $(($(now_ms) - since)) ms"
     xdotool windowactivate --sync "$box" key Return
-    wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^GAME OVER\$' >/dev/null 2>&1" ||
+    wait_for "$patience" bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^GAME OVER\$' >/dev/null 2>&1" ||
         fail "$name: the GAME OVER box did not close"
     # No key: no answer judged, and no time kept.
-    wait_for 10 eval '[ "$(grep -c "score=0 time=50.05 right=0 wrong=0 early=0 late=0\$" "$XDG_DATA_HOME/moko-peririn/records.txt")" = 1 ]' ||
+    wait_for "$patience" eval '[ "$(grep -c "score=0 time=50.05 right=0 wrong=0 early=0 late=0\$" "$XDG_DATA_HOME/moko-peririn/records.txt")" = 1 ]' ||
         fail "$name: the game was not kept: $(cat "$XDG_DATA_HOME/moko-peririn/records.txt")"
     # The Records window reads after the game's own reading, on the same
     # worker: once it has filled, the game's place is known.

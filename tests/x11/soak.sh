@@ -28,9 +28,9 @@ until xdotool search --all --onlyvisible --pid "$pid" --name '^GAME OVER$' >/dev
     sleep 0.5
 done
 xdotool key Return
-wait_for 5 eval '! bare 200 240 57 25' || fail "the GAME OVER box did not close on Return"
+wait_for "$patience" eval '! bare 200 240 57 25' || fail "the GAME OVER box did not close on Return"
 click_aso
-wait_for 2 bare 200 208 57 25 || fail "the help panel did not open"
+wait_for "$patience" bare 200 208 57 25 || fail "the help panel did not open"
 click_back
 xdotool key F1
 wait_for 5 eval 'xdotool search --all --onlyvisible --pid "$pid" --name "^(ヘルプ|Help)\$" >/dev/null 2>&1' || fail "F1 did not open the help"

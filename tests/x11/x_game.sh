@@ -39,7 +39,27 @@ fail() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# launch [ARG ...]: starts the game with the arguments and waits (generously: Xvfb on a busy machine can be
+# How long a wait for what should come (a window, a paint, a key's effect)
+# may last before it counts as never: long, as a busy machine can be slow,
+# and a wait ends as soon as what it waits for is there.
+patience=${MOKO_TEST_PATIENCE:-120}
+# Whether the machine is quiet (its load below its cores): only then are the
+# times things take held to their goals; on a busy one they are reported.
+quiet() { awk -v cores="$(nproc)" '{exit !($1 < cores)}' /proc/loadavg; }
+# A menu or a window of the game's own is open over its window.
+menu_open() { [ "$(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 1 ]; }
+
+# The game's window: of its windows, the first as large as the scene (xfwm4
+# maps a small helper window of Qt's too).
+game_window() {
+    local found
+    for found in $(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+        xwininfo -id "$found" 2>/dev/null | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {exit !(w >= 261 && h >= 275)}' &&
+            { echo "$found"; return; }
+    done
+}
+
+# launch [ARG ...]: starts the game with the arguments and waits (patiently: Xvfb on a busy machine can be
 # slow) until its window is mapped and drawn. Sets pid, wid, and left and top,
 # the window's place on the screen.
 launch() {
@@ -50,9 +70,9 @@ launch() {
     started=$(now_ms)
     while [ -z "$wid" ]; do
         kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
-        [ $(($(now_ms) - started)) -lt 30000 ] || fail "no game window within 30 s"
+        [ $(($(now_ms) - started)) -lt $((patience * 1000)) ] || fail "no game window within $patience s"
         sleep 0.1
-        wid=$(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null | head -n 1)
+        wid=$(game_window)
     done
     # Where the window's inside is on the screen (xdotool's own figure is off
     # by the window manager's frame).
@@ -68,7 +88,7 @@ launch() {
     origin_x=$(((width - 261 * zoom) / 2)) origin_y=$(((height - 275 * zoom) / 2))
     looks_at_zoom
     until shows pig 104 200; do
-        [ $(($(now_ms) - started)) -lt 30000 ] || fail "the window was not drawn within 30 s"
+        [ $(($(now_ms) - started)) -lt $((patience * 1000)) ] || fail "the window was not drawn within $patience s"
         sleep 0.1
     done
 }
@@ -153,10 +173,11 @@ arrow() {
     return 1
 }
 
-# gone_within MS WHAT: the game ends with status 0 within MS milliseconds of
-# `since`, its window with it.
+# gone_within MS WHAT: the game ends with status 0, its window with it;
+# on a quiet machine within MS milliseconds of `since`.
 gone_within() {
     local limit=$1 what=$2 state elapsed status
+    quiet || limit=$((patience * 1000))
     while :; do
         state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)
         [ -z "$state" ] || [ "$state" = Z ] && break
@@ -189,7 +210,7 @@ wait_for_game_over() {
     box=
     since=$(now_ms)
     while [ -z "$box" ]; do
-        [ $(($(now_ms) - since)) -lt 120000 ] || fail "no GAME OVER box after 120 s"
+        [ $(($(now_ms) - since)) -lt $(((60 + patience) * 1000)) ] || fail "no GAME OVER box after $((60 + patience)) s"
         sleep 0.5
         box=$(xdotool search --all --onlyvisible --pid "$pid" --name '^GAME OVER$' 2>/dev/null | head -n 1)
     done

@@ -100,7 +100,7 @@ void WindowSize::restore()
     switch (settings_.windowState()) {
     case GameSettings::WindowState::Maximised: window_.setWindowState(Qt::WindowMaximized); break;
     case GameSettings::WindowState::FullScreen: window_.setWindowState(Qt::WindowFullScreen); break;
-    case GameSettings::WindowState::Normal: window_.setMaximumSize(largest()); break;
+    case GameSettings::WindowState::Normal: break;
     }
 }
 
@@ -109,32 +109,47 @@ bool WindowSize::fullScreen() const { return window_.isFullScreen(); }
 void WindowSize::showAtZoom(int zoom)
 {
     window_.showNormal();
-    window_.setMaximumSize(largest());
     window_.resize(atZoom(zoom, window_.devicePixelRatioF()));
     tellTheWindowManager();
 }
 
 void WindowSize::setFullScreen(bool on)
 {
+    // Only the full-screen bit changes: a maximised window goes back to
+    // maximised, as after the window manager's own full screen.
+    const Qt::WindowStates others = window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMinimized);
     if (on) {
-        // A maximum size would keep the window manager from covering the screen.
-        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        window_.showFullScreen();
+        letTheWindowManagerFill();
+        window_.setWindowState(others | Qt::WindowFullScreen);
     } else {
-        window_.showNormal();
+        window_.setWindowState(others);
         fitTheScreen();
     }
+    window_.setVisible(true);
 }
 
-// A plain window at most the largest zoom that fits, told to the window
-// manager as its largest size; the steps never round past it, as it is a
-// whole number of them.
+// A largest size, steps or an aspect would keep the window manager from
+// covering the work area or the screen: most window managers bind a maximised
+// window by them, and some a full-screen one too.
+void WindowSize::letTheWindowManagerFill()
+{
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QWindow* native = window_.windowHandle();
+    if (!native) return;
+    native->setSizeIncrement(QSize());
+    native->setBaseSize(QSize());
+    if (window_.isVisible()) setAspect(window_, QSize());
+}
+
+// A plain window at most the largest zoom that fits. It is not told to the
+// window manager as a largest size: openbox binds its maximise and full
+// screen by that, and xfwm4 offers no maximise at all. A drag past it is
+// brought back once it settles.
 void WindowSize::fitTheScreen()
 {
     if (!plain(window_)) return;
     const QSize most = largest();
-    window_.setMaximumSize(most);
-    if (window_.width() > most.width() || window_.height() > most.height()) window_.resize(normal_.boundedTo(most));
+    if (window_.width() > most.width() || window_.height() > most.height()) window_.resize(window_.size().boundedTo(most));
     tellTheWindowManager();
 }
 
@@ -160,6 +175,10 @@ void WindowSize::addTo(ContextMenu& menu)
 void WindowSize::settled()
 {
     const QSize most = largest();
+    if (plain(window_) && window_.isVisible() && (window_.width() > most.width() || window_.height() > most.height())) {
+        fitTheScreen();
+        return;  // kept once the size brought back settles
+    }
     if (plain(window_) && window_.width() <= most.width() && window_.height() <= most.height()) normal_ = window_.size();
     const GameSettings::WindowState state = window_.isFullScreen() ? GameSettings::WindowState::FullScreen
                                             : window_.isMaximized() ? GameSettings::WindowState::Maximised
@@ -202,18 +221,27 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         settling_.start();
         break;
+    case QEvent::Move:
+        if (plain(window_) && window_.isVisible() && window_.width() <= largest().width())
+            placed_ = window_.geometry().topLeft();
+        break;
     case QEvent::WindowStateChange:
         // Before the window is shown no window manager has a say: the size is the plain one.
         if (!window_.isVisible() && !plain(window_)) normal_ = window_.size().boundedTo(largest());
+            // Asked by the window manager itself, too: its maximise and its full screen fill.
+        if (window_.isMaximized() || window_.isFullScreen()) letTheWindowManagerFill();
         // Back from maximised or full screen, the plain size is the one kept,
         // whatever sizes the window manager passes through on the way back.
         if ((static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
             plain(window_) && window_.isVisible()) {
             for (int delay : {0, settleMs}) {
-                QTimer::singleShot(delay, this, [this, back = normal_] {
+                QTimer::singleShot(delay, this, [this, back = normal_, place = placed_] {
                     if (!plain(window_)) return;
                     normal_ = back.boundedTo(largest());
                     window_.resize(normal_);
+                    // Where its inside stood: window managers differ on what a frame's place means.
+                    if (!place.isNull() && window_.geometry().topLeft() != place)
+                        window_.move(window_.pos() + place - window_.geometry().topLeft());
                 });
             }
         }

@@ -5,6 +5,7 @@
 #include "platform/qt/settings/game_settings.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QTimer>
 
@@ -20,14 +21,21 @@ class ContextMenu;
 // How large the game's window is: on the first start, a whole zoom that
 // suits the screen (see firstZoom); afterwards, the size and state
 // (maximised, full screen) the player left it in, kept as soon as a resize
-// settles. The window stays resizable, no smaller than the scene at zoom 1
-// and never larger than the largest whole zoom that fits the screen's free
-// area with the window manager's frame; on X11 it tells the window manager
-// its steps, so that dragging its frame snaps to whole zooms.
+// settles. The window stays resizable, no smaller than the scene at zoom 1;
+// a plain window larger than the largest whole zoom that fits the screen's
+// free area with the window manager's frame is brought back to it once the
+// drag settles. On X11 it tells the window manager its steps, so that
+// dragging its frame snaps to whole zooms.
 //
 // The kept size is the plain window's: a size seen while the window is
 // maximised or full screen, or larger than a plain window may be, is never
 // kept, in whatever order the window manager reports the state and the size.
+//
+// Maximised or full screen, by the game or by the window manager, the window
+// drops every hint of the plain window (largest size, steps, aspect), so that
+// it fills the work area or the screen; the scene is drawn at the largest
+// whole zoom in the middle. Full screen left goes back to what was before it,
+// maximised or plain, the plain window where it stood.
 //
 // F11 enters and leaves full screen and Escape leaves it, before the rules
 // or a button see either, except where Escape means something else to the
@@ -71,11 +79,13 @@ private:
     void fitTheScreen();
     void settled();
     void tellTheWindowManager();
+    void letTheWindowManagerFill();
     bool fullScreenKey(const QKeyEvent& key);
 
     QWidget& window_;
     GameSettings& settings_;
     QSize normal_;        // the plain window's size as last seen
+    QPoint placed_;       // and where its inside stands on the screen
     QTimer settling_;     // a resize settles once this runs out
     std::function<bool()> escapeTaken_;
 };

@@ -41,7 +41,12 @@ void setAspect(QWidget& window, QSize aspect)
         }
         std::free(reply);
     }
-    hints[flags] |= aspectFlag;
+    if (aspect.isEmpty()) {
+        hints[flags] &= ~aspectFlag;
+        aspect = QSize(0, 0);
+    } else {
+        hints[flags] |= aspectFlag;
+    }
     hints[minAspectX] = hints[maxAspectX] = static_cast<std::uint32_t>(aspect.width());
     hints[minAspectY] = hints[maxAspectY] = static_cast<std::uint32_t>(aspect.height());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,

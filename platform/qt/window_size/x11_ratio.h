@@ -10,7 +10,7 @@ namespace moko {
 
 // Asks the window manager to keep `window` at the aspect of `aspect` (in
 // WM_NORMAL_HINTS, which Qt has no call for). Only on X11, and only when the
-// game was built with XCB; elsewhere it does nothing. Qt writes the hints
+// game was built with XCB; elsewhere it does nothing. An empty `aspect` drops it. Qt writes the hints
 // anew whenever it resizes the window, so this is said again after each.
 void setAspect(QWidget& window, QSize aspect);
 
