@@ -133,7 +133,8 @@ private slots:
         QTest::newRow("Escape") << int(Qt::Key_Escape) << none << std::optional(R::Escape);
         QTest::newRow("another arrow") << int(Qt::Key_Left) << none << std::optional(R::Taken);
         QTest::newRow("another direction's key") << int(Qt::Key_A) << none << std::optional(R::Taken);
-        for (int key : {Qt::Key_F1, Qt::Key_F10, Qt::Key_F11, Qt::Key_Menu, Qt::Key_Pause, Qt::Key_Escape}) {
+        // Escape is one of them too, with a line of its own (above).
+        for (int key : {Qt::Key_F1, Qt::Key_F10, Qt::Key_F11, Qt::Key_Menu, Qt::Key_Pause}) {
             QTest::addRow("the game's key %x", key) << key << none << std::optional(R::GameKey);
         }
     }

@@ -75,9 +75,9 @@ bool isGameKey(int key)
 std::optional<KeyMap::Refusal> KeyMap::give(Direction direction, int key, Qt::KeyboardModifiers modifiers)
 {
     if (isModifier(key) || (modifiers & shortcutModifiers)) return Refusal::Modifier;
+    if (key == Qt::Key_Escape) return Refusal::Escape;
     if (isGameKey(key)) return Refusal::GameKey;
     if (isMediaOrSystem(key)) return Refusal::NotAnAnswer;
-    if (key == Qt::Key_Escape) return Refusal::Escape;
     const Key given = keyOf(key, modifiers);
     if (owner(given, direction)) return Refusal::Taken;
     extra_[index(direction)] = given == arrowKey(direction) ? std::nullopt : std::optional(given);

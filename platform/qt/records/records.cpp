@@ -6,7 +6,6 @@
 #include "game/game_event.h"
 #include "records/game_tally.h"
 
-#include "platform/qt/dialogs/dialog_zoom.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/menu/own_window.h"
 #include "files/files.h"
@@ -152,7 +151,6 @@ void Records::openWindow()
     }
     auto* records = new RecordsWindow(Kind{speed_(), arrowSpeed_()}, &window_);
     records->setAttribute(Qt::WA_DeleteOnClose);
-    fitToZoom(*records, window_);
     pauseWhileOpen(*records, pause_);
     shown_ = records;
     records->open();

@@ -588,6 +588,10 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <source>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</source>
         <translation>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</translation>
     </message>
+    <message>
+        <source>one of the game&apos;s own keys (help, menu, full screen, pause)</source>
+        <translation>one of the game&apos;s own keys (help, menu, full screen, pause)</translation>
+    </message>
 </context>
 <context>
     <name>Speed</name>

@@ -445,10 +445,6 @@ MIT ライセンスの自由なソフトウェアです。</translation>
         <translation>このゲームの記録を残せませんでした: データのフォルダがありません (HOME も XDG_DATA_HOME もありません)。</translation>
     </message>
     <message>
-        <source>記録</source>
-        <translation>記録</translation>
-    </message>
-    <message>
         <source>反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。</source>
         <translation>反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。</translation>
     </message>
@@ -590,6 +586,10 @@ MIT ライセンスの自由なソフトウェアです。</translation>
     <message>
         <source>settings, line %1: %2 is %3, which the Keys window refuses: %4; the game leaves it aside</source>
         <translation>設定の %1 行目: %2 の %3 はキーの設定画面でも選べないキー（%4）です。この値は使いません</translation>
+    </message>
+    <message>
+        <source>one of the game&apos;s own keys (help, menu, full screen, pause)</source>
+        <translation>ゲーム自身のキー（ヘルプ、メニュー、全画面、一時停止）</translation>
     </message>
 </context>
 <context>
