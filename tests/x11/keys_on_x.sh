@@ -14,12 +14,13 @@ source "$(dirname "$0")/x_game.sh"
 keys_window() { xdotool search --all --onlyvisible --pid "$pid" --name '^キー$' 2>/dev/null | head -n 1; }
 
 launch
-# キー… is the menu's last entry; in the Keys window the keyboard starts on
-# Left's key, and four Tabs on reach W A S D.
+# キー… is the menu's sixth entry that can be chosen on the title (新しいゲーム,
+# 速さ, 矢印の速さ, 音, 記録…, キー…; 一時停止 only in a game); in the Keys window
+# the keyboard starts on Left's key, and four Tabs on reach W A S D.
 xdotool mousemove --sync $((left + origin_x + 40 * zoom)) $((top + origin_y + 40 * zoom)) click 3
 wait_for "$patience" menu_open || fail "no menu on a right click"
-xdotool key Up Return
-wait_for "$patience" eval '[ -n "$(keys_window)" ]' || fail "no Keys window from the menu's last entry"
+xdotool key Down Down Down Down Down Down Return
+wait_for "$patience" eval '[ -n "$(keys_window)" ]' || fail "no Keys window from the menu's キー… entry"
 xdotool key Tab Tab Tab Tab space Return
 wait_for "$patience" eval '[ -z "$(keys_window)" ]' || fail "the Keys window did not close on Return"
 echo "W A S D chosen in the Keys window"

@@ -21,16 +21,17 @@ scene_look() {
     import -window "$wid" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32
 }
 
-# records_window: opens Records from the context menu (the entry before
-# Keys, the last) and sets shown to its window.
+# records_window: opens Records from the context menu on the title (its fifth
+# entry that can be chosen there: 新しいゲーム, 速さ, 矢印の速さ, 音, 記録…) and sets
+# shown to its window.
 records_window() {
     local title=$1
     xdotool mousemove --sync $((left + origin_x + 60 * zoom)) $((top + origin_y + 200 * zoom)) click 3
     wait_for "$patience" menu_open || fail "no menu on a right click"
-    xdotool key Up Up Return
+    xdotool key Down Down Down Down Down Return
     shown=
     wait_for "$patience" eval 'shown=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1); [ -n "$shown" ]' ||
-        fail "no $title window from the menu's entry before the last"
+        fail "no $title window from the menu's 記録… entry"
     sleep 0.5
 }
 
