@@ -6,11 +6,11 @@
 // Form_KeyDown while a game runs. SDL's virtual controller is the pad, on
 // Qt's offscreen platform.
 
-#include "platform/qt/sdl/controllers.h"
 #include "platform/qt/game_window.h"
-#include "tests/support/window_insides.h"
 #include "platform/qt/play/pause.h"
+#include "platform/qt/sdl/controllers.h"
 #include "tests/controller/virtual_pad.h"
+#include "tests/support/window_insides.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +38,10 @@ long rssKiB()
     return -1;
 }
 
-qsizetype threads() { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
+qsizetype threads()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 
 void waitFor(const std::function<bool()>& done)
 {
@@ -117,12 +120,14 @@ int main(int argc, char* argv[])
         // read before the next press, or the two are never seen.
         pad.release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         bool released = false;
-        QTimer::singleShot(2 * moko::Controllers::pollMilliseconds, Qt::PreciseTimer, &window, [&] { released = true; });
+        QTimer::singleShot(2 * moko::Controllers::pollMilliseconds, Qt::PreciseTimer, &window,
+                           [&] { released = true; });
         waitFor([&] { return released; });
     }
     std::ranges::sort(latencies);
     const auto at = [&](double share) { return latencies[static_cast<std::size_t>(share * (latencies.size() - 1))]; };
-    std::printf("pad press -> Form_KeyDown over %d presses: median %.2f ms, p99 %.2f ms, max %.2f ms (read every %d ms)\n",
-                presses, at(0.5), at(0.99), latencies.back(), moko::Controllers::pollMilliseconds);
+    std::printf(
+        "pad press -> Form_KeyDown over %d presses: median %.2f ms, p99 %.2f ms, max %.2f ms (read every %d ms)\n",
+        presses, at(0.5), at(0.99), latencies.back(), moko::Controllers::pollMilliseconds);
     return 0;
 }

@@ -36,10 +36,10 @@ namespace {
 
 constexpr int sceneWidth = 261, sceneHeight = 275;
 constexpr int indicatorX = 208, indicatorY = 160, side = 32;  // houkou, in the scene's pixels
-constexpr int pigX = 104, pigTop = 30, pigBottom = 232;        // the pig's column, foot to past the top
+constexpr int pigX = 104, pigTop = 30, pigBottom = 232;       // the pig's column, foot to past the top
 constexpr int pollMs = 5;
 constexpr int pressAhead = 25;  // ms before a press, when looking stops
-constexpr int pigEvery = 10;  // looks: the slide down lasts half a second
+constexpr int pigEvery = 10;    // looks: the slide down lasts half a second
 
 struct Scene {
     WId window;
@@ -60,8 +60,8 @@ QImage picture(const QString& folder, const char* name, int zoom)
 QImage grab(const Scene& scene, int x, int y, int w, int h)
 {
     return QGuiApplication::primaryScreen()
-        ->grabWindow(scene.window, scene.origin.x() + x * scene.zoom, scene.origin.y() + y * scene.zoom,
-                     w * scene.zoom, h * scene.zoom)
+        ->grabWindow(scene.window, scene.origin.x() + x * scene.zoom, scene.origin.y() + y * scene.zoom, w * scene.zoom,
+                     h * scene.zoom)
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -85,8 +85,8 @@ public:
     {
         const xcb_setup_t* setup = xcb_get_setup(x_);
         const int count = setup->max_keycode - setup->min_keycode + 1;
-        xcb_get_keyboard_mapping_reply_t* map =
-            xcb_get_keyboard_mapping_reply(x_, xcb_get_keyboard_mapping(x_, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            x_, xcb_get_keyboard_mapping(x_, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
         if (!map) {
             std::fprintf(stderr, "reaction_player: no keyboard map\n");
             std::exit(2);
@@ -139,7 +139,9 @@ int main(int argc, char* argv[])
     const std::array<const char*, 4> names{"Left", "Up", "Right", "Down"};
     std::array<QImage, 4> arrows;
     for (std::size_t i = 0; i < arrows.size(); ++i) {
-        arrows[i] = picture(folder, QStringLiteral("arrow_%1").arg(QString::fromLatin1(names[i]).toLower()).toLatin1().constData(), scene.zoom);
+        arrows[i] = picture(
+            folder, QStringLiteral("arrow_%1").arg(QString::fromLatin1(names[i]).toLower()).toLatin1().constData(),
+            scene.zoom);
     }
     const QImage sliding = picture(folder, "pig_alarmed", scene.zoom);
     Keyboard keyboard;
@@ -149,10 +151,10 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     std::optional<std::size_t> shown;  // the arrow on show at the last look
-    int pressing = -1;  // the arrow whose key the player is about to press, and when
+    int pressing = -1;                 // the arrow whose key the player is about to press, and when
     qint64 due = 0, wait = 0;
-    std::optional<int> alarmedAt;      // where the alarmed pig was at the last look
-    bool counted = false;              // this slide's climb
+    std::optional<int> alarmedAt;  // where the alarmed pig was at the last look
+    bool counted = false;          // this slide's climb
     int climbs = 0;
     long looks = 0;
     for (;;) {

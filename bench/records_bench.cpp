@@ -7,10 +7,10 @@
 // a file that long is read from its newest 32 MiB). Every game has its
 // reactions, and one in ten a slowed arrow. The files are written first, in
 // a temporary folder. The window is made on Qt's offscreen platform.
-#include "records/record_file.h"
 #include "platform/qt/records/reaction_chart.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
+#include "records/record_file.h"
 
 #include <QApplication>
 
@@ -35,8 +35,7 @@ fs::path fileOf(long games)
         return fs::path(made ? made : "/tmp");
     }();
     const fs::path file = folder / ("records-" + std::to_string(games) + ".txt");
-    if (fs::exists(file))
-        return file;
+    if (fs::exists(file)) return file;
     std::mt19937 random(static_cast<unsigned>(games));
     std::ofstream out(file, std::ios::binary);
     for (long n = 0; n < games; ++n) {
@@ -47,8 +46,11 @@ fs::path fileOf(long games)
         const int right = 16 * score + static_cast<int>(random() % 16);
         const int fastest = 180 + static_cast<int>(random() % 150);
         const int median = fastest + static_cast<int>(random() % 200);
-        const moko::records::Reactions reactions{right, static_cast<int>(random() % 5), static_cast<int>(random() % 5),
-                                                 static_cast<int>(random() % 3), right > 0 ? median : 0,
+        const moko::records::Reactions reactions{right,
+                                                 static_cast<int>(random() % 5),
+                                                 static_cast<int>(random() % 5),
+                                                 static_cast<int>(random() % 3),
+                                                 right > 0 ? median : 0,
                                                  right > 0 ? fastest : 0};
         out << moko::records::line({1797199200 + n * 60, speed, score, ticks, arrow, reactions});
     }
@@ -83,15 +85,15 @@ void OpenRecordsWindow(benchmark::State& state)
         shown.fill(reading, {});
         QApplication::processEvents();
         // (dynamic_cast: the chart is no Q_OBJECT, and qobject_cast would take any widget for it)
-        auto* chart = dynamic_cast<moko::records::ReactionChart*>(shown.findChild<QWidget*>(QStringLiteral("reactionChart")));
+        auto* chart =
+            dynamic_cast<moko::records::ReactionChart*>(shown.findChild<QWidget*>(QStringLiteral("reactionChart")));
         if (!chart || chart->best() == 0) {
             static std::string why;
             why = (chart ? "a chart without a game: " : "no chart: ") + std::to_string(reading.games) + " games, " +
                   std::to_string(reading.reactions.size()) + " timed";
             state.SkipWithError(why.c_str());
             break;
-        }
-        else
+        } else
             benchmark::DoNotOptimize(chart->grab(QRect(QPoint(0, 0), chart->sizeHint())));
     }
 }
@@ -119,7 +121,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     // The written files go with their folder.
     const fs::path any = fileOf(0).parent_path();
-    if (any.string().starts_with("/tmp/records-bench-"))
-        fs::remove_all(any);
+    if (any.string().starts_with("/tmp/records-bench-")) fs::remove_all(any);
     return 0;
 }

@@ -21,9 +21,9 @@
 // device is awake, and the arrow waits for its next buffer. The output's
 // figure is then given through the server only.
 
+#include "bench/sound_tap.h"
 #include "game/form1.h"
 #include "platform/qt/sdl/audio_device.h"
-#include "bench/sound_tap.h"
 #include "sound/sound_cues.h"
 #include "sound/sounds.h"
 #include "tests/sound/disk_output.h"
@@ -35,8 +35,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <dlfcn.h>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -75,8 +75,7 @@ public:
                   std::this_thread::sleep_for(std::chrono::microseconds(100));
               }
           })
-    {
-    }
+    {}
     ~Growth()
     {
         done_ = true;
@@ -100,7 +99,6 @@ private:
 };
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 
 // What the sound server plays, recorded back from its default source (the
 // null sink's monitor) through libpulse-simple, loaded at run time. Each
@@ -219,7 +217,8 @@ int main(int argc, char** argv)
         }
     }
 
-    moko::sound::AudioDevice device([](const std::string& why) { std::fprintf(stderr, "no sound: %s\n", why.c_str()); });
+    moko::sound::AudioDevice device(
+        [](const std::string& why) { std::fprintf(stderr, "no sound: %s\n", why.c_str()); });
     moko::PhaseFollower phase;
     moko::sound::SoundCues cues(device, phase);
     moko::RecordingSurface surface;
@@ -311,15 +310,16 @@ int main(int argc, char** argv)
         return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
     };
     const auto quantile = [&](double q) { return quantileOf(latencies, q); };
-    std::printf("tick to the arrow's first sample leaving the game (handed to SDL)%s, %d arrows: median %.2f ms, "
-                "p99 %.2f ms, max %.2f ms\n",
-                busy ? " while another sound plays" : "", arrows, quantileOf(fed, 0.5), quantileOf(fed, 0.99),
-                fed.back());
+    std::printf(
+        "tick to the arrow's first sample leaving the game (handed to SDL)%s, %d arrows: median %.2f ms, "
+        "p99 %.2f ms, max %.2f ms\n",
+        busy ? " while another sound plays" : "", arrows, quantileOf(fed, 0.5), quantileOf(fed, 0.99), fed.back());
     if (latencies.empty()) return 0;
     std::printf("tick to the arrow's first sample %s, %d arrows: median %.1f ms, p99 %.1f ms, max %.1f ms\n",
                 server ? "played by the server, recorded from its monitor" : "in the output", arrows, quantile(0.5),
                 quantile(0.99), latencies.back());
-    if (monitor) std::printf("of which the recording's own latency, as the server gives it: %.1f ms\n", monitor->captureMs());
+    if (monitor)
+        std::printf("of which the recording's own latency, as the server gives it: %.1f ms\n", monitor->captureMs());
     std::filesystem::remove_all(folder);
     return 0;
 }

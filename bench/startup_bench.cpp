@@ -126,7 +126,8 @@ std::optional<unsigned long> rgbAt(Window window, int x, int y)
         }
         return value * 255 / (mask ? mask : 1);
     };
-    const unsigned long rgb = channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
+    const unsigned long rgb =
+        channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
     XDestroyImage(image);
     return rgb;
 }
@@ -247,7 +248,8 @@ std::optional<Run> measure(const char* program, bool isFloor, const std::string&
     return seen ? std::optional<Run>(run) : std::nullopt;
 }
 
-template <typename Field> double median(const std::vector<Run>& runs, Field field)
+template <typename Field>
+double median(const std::vector<Run>& runs, Field field)
 {
     std::vector<double> values;
     for (const Run& run : runs) values.push_back(static_cast<double>(run.*field));
@@ -256,12 +258,14 @@ template <typename Field> double median(const std::vector<Run>& runs, Field fiel
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-template <typename Field> double lowest(const std::vector<Run>& runs, Field field)
+template <typename Field>
+double lowest(const std::vector<Run>& runs, Field field)
 {
     return std::ranges::min(runs, {}, [field](const Run& run) { return run.*field; }).*field;
 }
 
-template <typename Field> double highest(const std::vector<Run>& runs, Field field)
+template <typename Field>
+double highest(const std::vector<Run>& runs, Field field)
 {
     return std::ranges::max(runs, {}, [field](const Run& run) { return run.*field; }).*field;
 }
@@ -295,8 +299,8 @@ struct SettingsFolder {
         setenv("XDG_CONFIG_HOME", name, 1);
         std::filesystem::create_directories(path + "/moko-peririn");
         std::ofstream(path + "/moko-peririn/moko-peririn.ini")
-            << "width=" << 261 * zoom << "\nheight=" << 275 * zoom << "\nstate="
-            << (fullScreen ? "fullscreen" : "normal") << "\n";
+            << "width=" << 261 * zoom << "\nheight=" << 275 * zoom
+            << "\nstate=" << (fullScreen ? "fullscreen" : "normal") << "\n";
     }
     ~SettingsFolder()
     {
@@ -364,7 +368,9 @@ int main(int argc, char* argv[])
         }
     }
     if (argc - argi != 2 || runs < 1) {
-        std::fprintf(stderr, "usage: startup_bench [-n RUNS] [--zoom N | --full-screen] GAME FLOOR   (on an X display with a window manager)\n");
+        std::fprintf(
+            stderr,
+            "usage: startup_bench [-n RUNS] [--zoom N | --full-screen] GAME FLOOR   (on an X display with a window manager)\n");
         return 2;
     }
     const char* programs[2] = {argv[argi], argv[argi + 1]};
@@ -397,7 +403,8 @@ int main(int argc, char* argv[])
     closeWindow = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
 
     const SessionBus bus;
-    if (bus.address.empty()) std::fprintf(stderr, "startup_bench: no dbus-daemon: measured without a session bus only\n");
+    if (bus.address.empty())
+        std::fprintf(stderr, "startup_bench: no dbus-daemon: measured without a session bus only\n");
     const std::string buses[2] = {std::string(), bus.address};
     const char* busNames[2] = {"none", "own"};
     const int kinds = bus.address.empty() ? 1 : 2;
@@ -442,13 +449,15 @@ int main(int argc, char* argv[])
         std::printf("first frame (ms)         %7.1f   %7.1f   %5.2fx (pair by pair: %.2fx, from %.2fx to %.2fx)\n",
                     frame[0], frame[1], frame[0] / frame[1], median(pairs, &Run::firstFrameMs),
                     lowest(pairs, &Run::firstFrameMs), highest(pairs, &Run::firstFrameMs));
-        std::printf("CPU to first frame (ms)  %7.1f   %7.1f   %5.2fx (pair by pair: %.2fx, from %.2fx to %.2fx)\n", cpu[0],
-                    cpu[1], cpu[0] / cpu[1], median(pairs, &Run::cpuMs), lowest(pairs, &Run::cpuMs),
+        std::printf("CPU to first frame (ms)  %7.1f   %7.1f   %5.2fx (pair by pair: %.2fx, from %.2fx to %.2fx)\n",
+                    cpu[0], cpu[1], cpu[0] / cpu[1], median(pairs, &Run::cpuMs), lowest(pairs, &Run::cpuMs),
                     highest(pairs, &Run::cpuMs));
-        std::printf("peak RSS at title (MiB)  %7.2f   %7.2f   %+.2f MiB (pair by pair: %+.2f MiB, from %+.2f to %+.2f)\n",
-                    rss[0], rss[1], rss[0] - rss[1], median(pairs, &Run::peakRssMiB), lowest(pairs, &Run::peakRssMiB),
-                    highest(pairs, &Run::peakRssMiB));
-        std::printf("threads at title         %7.0f   %7.0f   %+.0f\n", threads[0], threads[1], threads[0] - threads[1]);
+        std::printf(
+            "peak RSS at title (MiB)  %7.2f   %7.2f   %+.2f MiB (pair by pair: %+.2f MiB, from %+.2f to %+.2f)\n",
+            rss[0], rss[1], rss[0] - rss[1], median(pairs, &Run::peakRssMiB), lowest(pairs, &Run::peakRssMiB),
+            highest(pairs, &Run::peakRssMiB));
+        std::printf("threads at title         %7.0f   %7.0f   %+.0f\n", threads[0], threads[1],
+                    threads[0] - threads[1]);
     }
     XCloseDisplay(display);
     return 0;

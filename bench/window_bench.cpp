@@ -4,9 +4,9 @@
 // How long the window takes for a tick, drawing included, on Qt's offscreen
 // platform. Ticks come every 50 ms; the slide's pacing is switched off here,
 // so this is the work alone, its 15,000 moves included.
+#include "platform/qt/game_window.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/game_texts.h"
-#include "platform/qt/game_window.h"
 #include "tests/support/window_insides.h"
 
 #include <QApplication>

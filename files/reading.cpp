@@ -89,7 +89,7 @@ Lines forEachLine(const std::filesystem::path& path, std::size_t maxLine,
     if (file.status != Status::Ok) return {file.status, 0, file.message};
     Lines result{Status::Ok, 0, {}};
     std::string line;
-    bool tooLong = false;  // the line in hand is past maxLine: its rest is dropped
+    bool tooLong = false;    // the line in hand is past maxLine: its rest is dropped
     bool partFirst = false;  // the first line read is the end of one begun before the part read: not a line
     if (bounds.newest > 0 && static_cast<std::uint64_t>(file.size) > bounds.newest) {
         const off_t from = file.size - static_cast<off_t>(bounds.newest);

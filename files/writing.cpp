@@ -135,8 +135,10 @@ Written appendLine(const std::filesystem::path& path, std::string_view lineWithN
     constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Made here, or there already (another game may make it meanwhile).
     int descriptor = open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
-    if (descriptor >= 0) giveToFolderOwner(descriptor, path.parent_path());
-    else if (errno == EEXIST) descriptor = open(path.c_str(), flags | O_CREAT, 0600);
+    if (descriptor >= 0)
+        giveToFolderOwner(descriptor, path.parent_path());
+    else if (errno == EEXIST)
+        descriptor = open(path.c_str(), flags | O_CREAT, 0600);
     if (descriptor < 0) return {false, systemWord(errno)};
     if (fstat(descriptor, &seen) != 0 || !S_ISREG(seen.st_mode)) {
         close(descriptor);

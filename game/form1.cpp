@@ -14,19 +14,19 @@ namespace moko {
 
 namespace {
 
-constexpr int shortestPeriod = 1;      // ms: as fast as the timer goes
-constexpr double pigLeft = 104;        // the pig's left edge, on the trunk's right side
-constexpr double foot = 200;           // the pig's top at the foot of the trunk
-constexpr double top = 50;             // above this line a climb is complete
-constexpr double slideEnd = 199;       // the slide back stops at the first step past this
+constexpr int shortestPeriod = 1;  // ms: as fast as the timer goes
+constexpr double pigLeft = 104;    // the pig's left edge, on the trunk's right side
+constexpr double foot = 200;       // the pig's top at the foot of the trunk
+constexpr double top = 50;         // above this line a climb is complete
+constexpr double slideEnd = 199;   // the slide back stops at the first step past this
 constexpr double slideStep = 0.01;
-constexpr double stepHeight = 10;      // pixels per key press, up or down
+constexpr double stepHeight = 10;  // pixels per key press, up or down
 constexpr double timePerClimb = rules::secondsPerClimb;
 constexpr double timePerTick = rules::secondsPerTick;
-constexpr double waitingTicks = 25;    // the arrow comes up in this tick of an attempt
+constexpr double waitingTicks = 25;  // the arrow comes up in this tick of an attempt
 constexpr double firstLimit = 10;
 constexpr double lastScore = rules::winningScore - 1;  // one more climb wins the game
-constexpr int leftKeyCode = 37;        // Left, Up, Right, Down follow it in that order
+constexpr int leftKeyCode = 37;                        // Left, Up, Right, Down follow it in that order
 
 std::string scoreText(double score) { return "SCORE" + numberText(static_cast<long long>(score)); }
 
@@ -48,8 +48,7 @@ Form1::Form1(Surface& surface)
       maru{{{surface, Element::maru0}, {surface, Element::maru1}}},
       ya{{{surface, Element::ya0}, {surface, Element::ya1}, {surface, Element::ya2}, {surface, Element::ya3}}},
       houkou(surface, Element::houkou)
-{
-}
+{}
 
 // Back to the title: used at start-up, by Back on the help panel and when a
 // game ends. It leaves count and dir, the label and the pig's place alone.

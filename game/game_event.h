@@ -81,9 +81,11 @@ public:
 };
 
 // For a listener that handles a few kinds: std::visit(Handlers{...}, event).
-template <typename... Handler> struct Handlers : Handler... {
+template <typename... Handler>
+struct Handlers : Handler... {
     using Handler::operator()...;
 };
-template <typename... Handler> Handlers(Handler...) -> Handlers<Handler...>;
+template <typename... Handler>
+Handlers(Handler...) -> Handlers<Handler...>;
 
 }  // namespace moko

@@ -5,7 +5,7 @@
 namespace moko::rules {
 
 // What the rules fix that others need to know, said here once.
-inline constexpr int winningScore = 10;       // climbs to win
+inline constexpr int winningScore = 10;         // climbs to win
 inline constexpr double secondsPerTick = 0.05;  // of the game's time, whatever the clock's speed
 inline constexpr double secondsPerClimb = 51;
 // The time runs out in a climb's 1001st tick: 51 - 1001 × 0.05 is the first below 1.

@@ -11,18 +11,15 @@ bool ranks(const Record& game) { return game.score > 0 && offeredSpeed(game.spee
 
 int BestGames::add(const Record& game)
 {
-    if (!ranks(game))
-        return 0;
+    if (!ranks(game)) return 0;
     auto& table = tables_[kindOf(game)];
     // Most games read from a long file do not enter: one comparison with the tenth tells.
-    if (table.size() == kept && !better(game, table.back()))
-        return 0;
+    if (table.size() == kept && !better(game, table.back())) return 0;
     // After every equal game already there: the first to get there keeps the place.
     const auto at = std::upper_bound(table.begin(), table.end(), game, better);
     const auto place = at - table.begin();
     table.insert(at, game);
-    if (table.size() > kept)
-        table.pop_back();
+    if (table.size() > kept) table.pop_back();
     return static_cast<int>(place) + 1;
 }
 
@@ -36,16 +33,14 @@ int BestGames::placeOf(const Record& game) const
 std::span<const Record> BestGames::of(Kind kind) const
 {
     const auto found = tables_.find(kind);
-    if (found == tables_.end())
-        return {};
+    if (found == tables_.end()) return {};
     return found->second;
 }
 
 std::vector<Kind> BestGames::played() const
 {
     std::vector<Kind> kinds;
-    for (const auto& [kind, table] : tables_)
-        kinds.push_back(kind);
+    for (const auto& [kind, table] : tables_) kinds.push_back(kind);
     return kinds;
 }
 

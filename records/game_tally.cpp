@@ -8,10 +8,8 @@
 
 namespace moko::records {
 
-GameTally::GameTally(Clock clock, ArrowSpeed arrowSpeed)
-    : clock_(std::move(clock)), arrowSpeed_(std::move(arrowSpeed))
-{
-}
+GameTally::GameTally(Clock clock, ArrowSpeed arrowSpeed) : clock_(std::move(clock)), arrowSpeed_(std::move(arrowSpeed))
+{}
 
 void GameTally::heard(const GameEvent& event)
 {
@@ -37,15 +35,9 @@ void GameTally::heard(const GameEvent& event)
                                times_.push_back(static_cast<int>(std::clamp<std::int64_t>(taken, 1, 9999)));
                            }
                            break;
-                       case Judgement::Wrong:
-                           ++counts_.wrong;
-                           break;
-                       case Judgement::Early:
-                           ++counts_.early;
-                           break;
-                       case Judgement::Late:
-                           ++counts_.late;
-                           break;
+                       case Judgement::Wrong: ++counts_.wrong; break;
+                       case Judgement::Early: ++counts_.early; break;
+                       case Judgement::Late: ++counts_.late; break;
                        }
                        // One answer per arrow: the next key is early or late.
                        shownAt_.reset();
@@ -67,16 +59,14 @@ Reactions GameTally::reactions() const
 
 void GameTally::into(Record& game) const
 {
-    if (!heardAGame_)
-        return;
+    if (!heardAGame_) return;
     game.reactions = reactions();
     game.arrow = slowestArrow_;
 }
 
 int median(std::vector<int> times)
 {
-    if (times.empty())
-        return 0;
+    if (times.empty()) return 0;
     const auto middle = times.begin() + static_cast<std::ptrdiff_t>((times.size() - 1) / 2);
     std::nth_element(times.begin(), middle, times.end());
     return *middle;

@@ -21,8 +21,7 @@ void ReadingWorker::post(Job job)
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
-    if (!thread_.joinable())
-        thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
     changed_.notify_all();
 }
 
@@ -38,8 +37,7 @@ void ReadingWorker::run(std::stop_token stop)
         Job job;
         {
             std::unique_lock lock(mutex_);
-            if (!changed_.wait(lock, stop, [this] { return !jobs_.empty(); }) || stop.stop_requested())
-                return;
+            if (!changed_.wait(lock, stop, [this] { return !jobs_.empty(); }) || stop.stop_requested()) return;
             job = std::move(jobs_.front());
             jobs_.erase(jobs_.begin());
             busy_ = true;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <condition_variable>
-#include <vector>
 #include <functional>
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 namespace moko::records {
 

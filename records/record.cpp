@@ -26,23 +26,25 @@ struct Small {
     int least, most;
 };
 constexpr Small smalls[] = {
-    {"speed", slowestSpeed, fastestSpeed}, {"score", 0, winningScore},
-    {"right", 0, 9999},                    {"wrong", 0, 9999},
-    {"early", 0, 9999},                    {"late", 0, 9999},
-    {"median", 1, slowestReaction},        {"fastest", 1, slowestReaction},
+    {"speed", slowestSpeed, fastestSpeed},
+    {"score", 0, winningScore},
+    {"right", 0, 9999},
+    {"wrong", 0, 9999},
+    {"early", 0, 9999},
+    {"late", 0, 9999},
+    {"median", 1, slowestReaction},
+    {"fastest", 1, slowestReaction},
     {"arrow", slowestArrow, fastestSpeed},
 };
 
 // Reads exactly `digits` decimal digits at `at`, moving past them.
 bool digitsAt(std::string_view text, std::size_t& at, std::size_t digits, int& value)
 {
-    if (text.size() < at + digits)
-        return false;
+    if (text.size() < at + digits) return false;
     value = 0;
     for (std::size_t i = 0; i < digits; ++i) {
         const char c = text[at + i];
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
     }
     at += digits;
@@ -51,8 +53,7 @@ bool digitsAt(std::string_view text, std::size_t& at, std::size_t digits, int& v
 
 bool charAt(std::string_view text, std::size_t& at, char expected)
 {
-    if (at >= text.size() || text[at] != expected)
-        return false;
+    if (at >= text.size() || text[at] != expected) return false;
     ++at;
     return true;
 }
@@ -77,8 +78,7 @@ std::optional<std::int64_t> parseDate(std::string_view text)
 // A whole number of at most four digits, no sign.
 std::optional<int> parseSmall(std::string_view text)
 {
-    if (text.size() > 4)
-        return std::nullopt;
+    if (text.size() > 4) return std::nullopt;
     return wholeNumber(text);
 }
 
@@ -86,18 +86,14 @@ std::optional<int> parseSmall(std::string_view text)
 std::optional<int> parseTicks(std::string_view text)
 {
     const auto dot = text.find('.');
-    if (dot == std::string_view::npos || text.size() - dot != 3 || dot == 0 || dot > 6)
-        return std::nullopt;
+    if (dot == std::string_view::npos || text.size() - dot != 3 || dot == 0 || dot > 6) return std::nullopt;
     int whole = 0, hundredths = 0;
     std::size_t at = 0;
-    if (!digitsAt(text, at, dot, whole))
-        return std::nullopt;
+    if (!digitsAt(text, at, dot, whole)) return std::nullopt;
     ++at;
-    if (!digitsAt(text, at, 2, hundredths))
-        return std::nullopt;
+    if (!digitsAt(text, at, 2, hundredths)) return std::nullopt;
     const int centiseconds = whole * 100 + hundredths;
-    if (centiseconds % centisecondsPerTick != 0)
-        return std::nullopt;
+    if (centiseconds % centisecondsPerTick != 0) return std::nullopt;
     return centiseconds / centisecondsPerTick;
 }
 
@@ -141,8 +137,8 @@ std::string line(const Record& record)
         used += std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used),
                               " right=%d wrong=%d early=%d late=%d", r->right, r->wrong, r->early, r->late);
         if (r->timed())
-            std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used), " median=%d fastest=%d",
-                          r->median, r->fastest);
+            std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used), " median=%d fastest=%d", r->median,
+                          r->fastest);
     }
     return std::string(text) + '\n';
 }
@@ -161,21 +157,18 @@ std::optional<Record> parse(std::string_view text)
         const std::string_view field = text.substr(0, space);
         text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
         const auto equals = field.find('=');
-        if (equals == std::string_view::npos)
-            return std::nullopt;
+        if (equals == std::string_view::npos) return std::nullopt;
         const std::string_view key = field.substr(0, equals);
         const std::string_view value = field.substr(equals + 1);
         unsigned bit = 0;
         if (key == "date") {
             const auto date = parseDate(value);
-            if (!date)
-                return std::nullopt;
+            if (!date) return std::nullopt;
             record.date = *date;
             bit = 1;
         } else if (key == "time") {
             const auto ticks = parseTicks(value);
-            if (!ticks)
-                return std::nullopt;
+            if (!ticks) return std::nullopt;
             record.ticks = *ticks;
             bit = 2;
         } else {
@@ -184,30 +177,26 @@ std::optional<Record> parse(std::string_view text)
             while (known < std::size(smalls) &&
                    (key.empty() || key[0] != smalls[known].key[0] || key != smalls[known].key))
                 ++known;
-            if (known == std::size(smalls))
-                continue;
+            if (known == std::size(smalls)) continue;
             const auto number = parseSmall(value);
-            if (!number || *number < smalls[known].least || *number > smalls[known].most)
-                return std::nullopt;
+            if (!number || *number < smalls[known].least || *number > smalls[known].most) return std::nullopt;
             numbers[known] = *number;
             bit = 4u << known;
         }
-        if (seen & bit)
-            return std::nullopt;
+        if (seen & bit) return std::nullopt;
         seen |= bit;
     }
     record.speed = numbers[0];
     record.score = numbers[1];
-    if (seen & 1024)
-        record.arrow = numbers[8];
+    if (seen & 1024) record.arrow = numbers[8];
     const Reactions reactions{numbers[2], numbers[3], numbers[4], numbers[5], numbers[6], numbers[7]};
     // A game takes a tick at least, and at most the whole time of each climb it made and of the one it lost.
     const int longest = ticksPerClimb * (record.score == winningScore ? record.score : record.score + 1);
-    if ((seen & needed) != needed || record.ticks < 1 || record.ticks > longest)
-        return std::nullopt;
+    if ((seen & needed) != needed || record.ticks < 1 || record.ticks > longest) return std::nullopt;
     // The reactions come whole or not at all: the four counts, and both times or neither.
     if ((seen & (counts | times)) != 0) {
-        const bool timesWhole = (seen & times) == 0 || ((seen & times) == times && reactions.fastest <= reactions.median);
+        const bool timesWhole =
+            (seen & times) == 0 || ((seen & times) == times && reactions.fastest <= reactions.median);
         if ((seen & counts) != counts || !timesWhole || ((seen & times) != 0 && reactions.right == 0))
             return std::nullopt;
         record.reactions = reactions;
@@ -217,10 +206,8 @@ std::optional<Record> parse(std::string_view text)
 
 bool better(const Record& a, const Record& b)
 {
-    if (a.score != b.score)
-        return a.score > b.score;
-    if (a.ticks != b.ticks)
-        return a.ticks < b.ticks;
+    if (a.score != b.score) return a.score > b.score;
+    if (a.ticks != b.ticks) return a.ticks < b.ticks;
     return a.date < b.date;
 }
 

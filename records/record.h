@@ -31,14 +31,13 @@ struct Record {
     Record(std::int64_t date, int speed, int score, int ticks, int arrow = 100,
            std::optional<Reactions> reactions = std::nullopt)
         : date(date), speed(speed), score(score), ticks(ticks), arrow(arrow), reactions(reactions)
-    {
-    }
+    {}
 
-    std::int64_t date = 0;  // when it ended: seconds since 1970-01-01 00:00 UTC
-    int speed = 100;        // percent; a game played at several speeds counts at the slowest
-    int score = 0;          // climbs, 0 to 10: 10 is a win
-    int ticks = 0;          // its length in the game's ticks of 0.05 s, START to the end
-    int arrow = 100;        // the arrow's own speed, percent, the slowest of the game's arrows
+    std::int64_t date = 0;               // when it ended: seconds since 1970-01-01 00:00 UTC
+    int speed = 100;                     // percent; a game played at several speeds counts at the slowest
+    int score = 0;                       // climbs, 0 to 10: 10 is a win
+    int ticks = 0;                       // its length in the game's ticks of 0.05 s, START to the end
+    int arrow = 100;                     // the arrow's own speed, percent, the slowest of the game's arrows
     std::optional<Reactions> reactions;  // none in lines kept before they were measured
 
     bool won() const;

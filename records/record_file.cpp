@@ -20,8 +20,7 @@ public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -37,8 +36,7 @@ bool endsCut(const std::filesystem::path& file)
 {
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0)
-        return false;
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) return false;
     char last = '\n';
     return ::pread(fd.get(), &last, 1, info.st_size - 1) == 1 && last != '\n';
 }
@@ -48,8 +46,7 @@ bool endsCut(const std::filesystem::path& file)
 std::optional<std::filesystem::path> recordsFile()
 {
     const auto folder = files::dataFolder();
-    if (!folder)
-        return std::nullopt;
+    if (!folder) return std::nullopt;
     return *folder / "records.txt";
 }
 
@@ -60,21 +57,17 @@ Reading read(const std::filesystem::path& file, std::uint64_t limit, std::stop_t
     const auto each = [&](std::string_view text, bool cut) {
         // A file that passed through another system: a byte-order mark before
         // its first line, CR LF at the end of each.
-        if (first && text.starts_with("\xEF\xBB\xBF"))
-            text.remove_prefix(3);
+        if (first && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
         first = false;
-        if (text.ends_with('\r'))
-            text.remove_suffix(1);
-        if (text.empty() && !cut)
-            return;
+        if (text.ends_with('\r')) text.remove_suffix(1);
+        if (text.empty() && !cut) return;
         const auto game = cut ? std::nullopt : parse(text);
         if (!game) {
             ++reading.skipped;
             return;
         }
         ++reading.games;
-        if (!ranks(*game))
-            ++reading.unranked;
+        if (!ranks(*game)) ++reading.unranked;
         reading.best.add(*game);
         if (game->reactions && game->reactions->timed())
             reading.reactions.push_back({game->date, game->reactions->median, game->reactions->fastest});
@@ -83,12 +76,8 @@ Reading read(const std::filesystem::path& file, std::uint64_t limit, std::stop_t
     reading.skipped += lines.skipped;
     reading.shortened = lines.shortened;
     switch (lines.status) {
-    case files::Status::Ok:
-        reading.state = lines.stopped ? Reading::State::Stopped : Reading::State::Read;
-        break;
-    case files::Status::Missing:
-        reading.state = Reading::State::Missing;
-        break;
+    case files::Status::Ok: reading.state = lines.stopped ? Reading::State::Stopped : Reading::State::Read; break;
+    case files::Status::Missing: reading.state = Reading::State::Missing; break;
     default:
         reading.state = Reading::State::Unreadable;
         reading.message = lines.message.empty() ? "not a regular file" : lines.message;

@@ -41,12 +41,12 @@ struct Reading {
     enum class State { Read, Missing, Unreadable, Stopped };
     State state = State::Missing;
     BestGames best;
-    std::size_t games = 0;     // lines that are games
-    std::size_t unranked = 0;  // games in which the pig never climbed: kept, never ranked
-    std::size_t skipped = 0;   // lines that are not games, left as they are
-    bool shortened = false;    // only the newest readLimit bytes were read
+    std::size_t games = 0;                 // lines that are games
+    std::size_t unranked = 0;              // games in which the pig never climbed: kept, never ranked
+    std::size_t skipped = 0;               // lines that are not games, left as they are
+    bool shortened = false;                // only the newest readLimit bytes were read
     std::vector<ReactionPoint> reactions;  // of every timed game read, in the file's order
-    std::string message;       // why the file could not be read
+    std::string message;                   // why the file could not be read
 };
 
 // Streams the file once (its newest `limit` bytes when longer); what it

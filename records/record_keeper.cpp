@@ -10,8 +10,7 @@ namespace moko::records {
 
 RecordKeeper::RecordKeeper(Speed speed, Now now, Finished finished)
     : speed_(std::move(speed)), now_(std::move(now)), finished_(std::move(finished))
-{
-}
+{}
 
 void RecordKeeper::ticked() { slowest_ = std::min(slowest_, speed_()); }
 
@@ -21,8 +20,7 @@ void RecordKeeper::heard(const GameEvent& event)
         slowest_ = speed_();
     } else if (const auto* end = std::get_if<event::GameEnded>(&event)) {
         ticked();
-        if (end->ticks > 0)
-            finished_(Record{now_(), slowest_, end->score, end->ticks});
+        if (end->ticks > 0) finished_(Record{now_(), slowest_, end->score, end->ticks});
     }
 }
 

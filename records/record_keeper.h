@@ -17,8 +17,8 @@ namespace moko::records {
 // tick of the clock and as it ends; the slowest one counts.
 class RecordKeeper : public GameListener {
 public:
-    using Speed = std::function<int()>;             // the clock's speed now, in percent
-    using Now = std::function<std::int64_t()>;      // seconds since 1970 UTC
+    using Speed = std::function<int()>;         // the clock's speed now, in percent
+    using Now = std::function<std::int64_t()>;  // seconds since 1970 UTC
     using Finished = std::function<void(const Record&)>;
 
     RecordKeeper(Speed speed, Now now, Finished finished);

@@ -23,21 +23,21 @@ enum class Element {
     aso,       // How to play
     start,     // START
     Timer1,
-    Image2,    // treetop
-    Image4,    // ground
-    buta0,     // the pig on the tree
-    Label1,    // remaining time
-    buta2,     // stock pig, normal face
-    buta1,     // stock pig, alarmed face
-    maru1,     // stock small circle
-    houkou,    // the indicator
-    maru0,     // stock large circle
-    ya0,       // stock arrows: left, down, up, right
+    Image2,  // treetop
+    Image4,  // ground
+    buta0,   // the pig on the tree
+    Label1,  // remaining time
+    buta2,   // stock pig, normal face
+    buta1,   // stock pig, alarmed face
+    maru1,   // stock small circle
+    houkou,  // the indicator
+    maru0,   // stock large circle
+    ya0,     // stock arrows: left, down, up, right
     ya3,
     ya1,
     ya2,
-    Image1,    // trunk
-    Form1,     // the window itself, as a surface to write text on
+    Image1,  // trunk
+    Form1,   // the window itself, as a surface to write text on
 };
 
 inline constexpr int elementCount = static_cast<int>(Element::Image1) + 1;

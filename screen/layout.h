@@ -43,12 +43,12 @@ struct Item {
     Element element;
     std::string_view name;
     Kind kind;
-    Element parent;  // Element::Form1 for the window itself
+    Element parent;                // Element::Form1 for the window itself
     int left, top, width, height;  // twips; all 0 for the timer
-    int tab;  // keyboard order, -1 where the element takes no focus
+    int tab;                       // keyboard order, -1 where the element takes no focus
     std::string_view caption;
-    std::string_view picture;  // file under screen/pictures, empty for none
-    int layer;  // painting order of picture elements: lower first
+    std::string_view picture;                      // file under screen/pictures, empty for none
+    int layer;                                     // painting order of picture elements: lower first
     std::optional<Rgb> background = std::nullopt;  // none: the windowing layer's default
 };
 

@@ -13,7 +13,8 @@ namespace moko {
 enum class Setting { Width, Height, State, Speed, ArrowSpeed, Sound, Volume, KeyLeft, KeyUp, KeyRight, KeyDown };
 inline constexpr std::size_t settingCount = 11;
 // The directions' keys, in the order of game/direction.h.
-inline constexpr std::array<Setting, 4> keySettings{Setting::KeyLeft, Setting::KeyUp, Setting::KeyRight, Setting::KeyDown};
+inline constexpr std::array<Setting, 4> keySettings{Setting::KeyLeft, Setting::KeyUp, Setting::KeyRight,
+                                                    Setting::KeyDown};
 
 // What a setting may be, and what it is when the file says nothing (or
 // something the game does not offer).
@@ -58,6 +59,5 @@ std::optional<Setting> settingNamed(std::string_view name);
 // Whether the game takes `value` for the setting, as written in the file (a
 // key's name: whether it may be one; the KeyRule says whether it is).
 bool accepts(const SettingRule& rule, std::string_view value);
-
 
 }  // namespace moko

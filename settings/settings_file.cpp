@@ -61,7 +61,8 @@ void SettingsFile::load()
         setAside(SettingsNotice::Damage::NotText, link);
         return;
     }
-    for (const SettingRule& each : settingRules) values_[static_cast<std::size_t>(each.setting)] = text->value(each.setting);
+    for (const SettingRule& each : settingRules)
+        values_[static_cast<std::size_t>(each.setting)] = text->value(each.setting);
     const auto& problems = text->problems();
     for (std::size_t i = 0; i < problems.size() && i < problemsSaid; ++i) {
         tell_({.kind = Kind::Problem, .file = *file_, .problem = problems[i]});
@@ -75,7 +76,9 @@ void SettingsFile::setAside(SettingsNotice::Damage damage, bool link)
 {
     const auto aside = link ? std::nullopt : files::setAside(*file_);
     if (aside) {
-        tell_({.kind = SettingsNotice::Kind::SetAside, .file = *file_, .damage = damage,
+        tell_({.kind = SettingsNotice::Kind::SetAside,
+               .file = *file_,
+               .damage = damage,
                .aside = aside->filename().string()});
     } else {
         writable_ = false;
@@ -117,9 +120,9 @@ void SettingsFile::save(std::initializer_list<Change> changes)
     const files::Read read = files::readWhole(*file_, largest);
     if (read.status == files::Status::Ok) text = SettingsText::parse(read.bytes);
     if (read.status == files::Status::TooLarge || (read.status == files::Status::Ok && !text)) {
-        setAside(read.status == files::Status::TooLarge ? SettingsNotice::Damage::TooLarge
-                                                        : SettingsNotice::Damage::NotText,
-                 false);
+        setAside(
+            read.status == files::Status::TooLarge ? SettingsNotice::Damage::TooLarge : SettingsNotice::Damage::NotText,
+            false);
         if (!writable_) return;
     }
     if (read.status == files::Status::Failed || read.status == files::Status::NotRegular) {

@@ -22,7 +22,11 @@ bool isUtf8(std::string_view bytes)
     for (std::size_t i = 0; i < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c == 0) return false;
-        std::size_t length = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        std::size_t length = c < 0x80                 ? 1
+                             : c >= 0xc2 && c <= 0xdf ? 2
+                             : c >= 0xe0 && c <= 0xef ? 3
+                             : c >= 0xf0 && c <= 0xf4 ? 4
+                                                      : 0;
         if (length == 0 || i + length > bytes.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(bytes[i + k]) & 0xc0) != 0x80) return false;
@@ -102,7 +106,8 @@ void SettingsText::judgeKeys(const KeyRule& keys)
     for (std::size_t i = 0; i < keySettings.size(); ++i) {
         if (!refused[i]) continue;
         const auto at = static_cast<std::size_t>(keySettings[i]);
-        const Problem::Kind kind = *refused[i] == KeyRefusal::NotAKey ? Problem::Kind::Refused : Problem::Kind::KeyRefused;
+        const Problem::Kind kind =
+            *refused[i] == KeyRefusal::NotAKey ? Problem::Kind::Refused : Problem::Kind::KeyRefused;
         problems_.push_back({kind, lineOf_[at], std::string(rule(keySettings[i]).name), *values_[at], *refused[i]});
         values_[at].reset();
     }

@@ -24,9 +24,9 @@ public:
     struct Problem {
         enum class Kind { NotASetting, UnknownName, Refused, KeyRefused };
         Kind kind;
-        int line;           // counted from 1
-        std::string name;   // as written (Refused, KeyRefused: the setting's own name)
-        std::string value;  // as written
+        int line;                                  // counted from 1
+        std::string name;                          // as written (Refused, KeyRefused: the setting's own name)
+        std::string value;                         // as written
         KeyRefusal refusal = KeyRefusal::NotAKey;  // KeyRefused: why
     };
 

@@ -12,14 +12,14 @@ namespace moko::sound {
 
 // Every sound the game makes.
 enum class Cue {
-    Pulse,           // the waiting circle changes size
-    ArrowLeft,       // the arrows, in the rules' order of directions
+    Pulse,      // the waiting circle changes size
+    ArrowLeft,  // the arrows, in the rules' order of directions
     ArrowUp,
     ArrowRight,
     ArrowDown,
-    Right,           // the right key
-    Wrong,           // a wrong key, or one too early or too late
-    Climb,           // the pig slides back from the top, and a chime
+    Right,  // the right key
+    Wrong,  // a wrong key, or one too early or too late
+    Climb,  // the pig slides back from the top, and a chime
     GameOver,
     Congratulation,  // the tenth climb
     Beat,            // each of the last ten seconds of a climb
@@ -27,7 +27,10 @@ enum class Cue {
 inline constexpr int cueCount = static_cast<int>(Cue::Beat) + 1;
 
 // The arrow's own cue; the arrows' cues follow ArrowLeft in the directions' order.
-inline Cue arrowCue(Direction direction) { return static_cast<Cue>(static_cast<int>(Cue::ArrowLeft) + static_cast<int>(index(direction))); }
+inline Cue arrowCue(Direction direction)
+{
+    return static_cast<Cue>(static_cast<int>(Cue::ArrowLeft) + static_cast<int>(index(direction)));
+}
 
 // All the sounds, rendered when the bank is made (a few milliseconds).
 class SoundBank {

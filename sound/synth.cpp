@@ -89,16 +89,18 @@ void add(const Voice& voice, std::vector<float>& left, std::vector<float>& right
             phase -= 1;
             held = noise.next();
         }
-        double envelope = voice.attack > 0 && t < voice.attack
-                              ? t / voice.attack
-                              : std::exp2(-(t - voice.attack) / voice.halfLife);
+        double envelope =
+            voice.attack > 0 && t < voice.attack ? t / voice.attack : std::exp2(-(t - voice.attack) / voice.halfLife);
         envelope *= std::min(1.0, (voice.length - t) / fadeOut);
         left[first + i] += static_cast<float>(wave * envelope * leftGain);
         right[first + i] += static_cast<float>(wave * envelope * rightGain);
     }
 }
 
-std::int16_t sample(float value) { return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767)); }
+std::int16_t sample(float value)
+{
+    return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767));
+}
 
 }  // namespace
 

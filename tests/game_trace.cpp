@@ -58,8 +58,10 @@ std::string shown(std::string_view text, bool readToTheEnd = true)
             out += escape;
         }
     }
-    if (!readToTheEnd) out += "... (over " + std::to_string(longestLine) + " bytes)";
-    else if (text.size() > longest) out += "... (" + std::to_string(text.size()) + " bytes)";
+    if (!readToTheEnd)
+        out += "... (over " + std::to_string(longestLine) + " bytes)";
+    else if (text.size() > longest)
+        out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
 
@@ -140,11 +142,16 @@ public:
             throw BadLine{takesArgument ? "'" + std::string(verb) + "' needs a number"
                                         : "unknown event '" + shown(line) + "'"};
         }
-        if (verb == "tick") form_.Timer1_Timer();
-        else if (verb == "start") form_.START_Click();
-        else if (verb == "aso") form_.aso_Click();
-        else if (verb == "back") form_.Command1_Click();
-        else if (verb == "key") form_.Form_KeyDown(parseNumber<std::int16_t>(argument, "a key code from -32768 to 32767"), 0);
+        if (verb == "tick")
+            form_.Timer1_Timer();
+        else if (verb == "start")
+            form_.START_Click();
+        else if (verb == "aso")
+            form_.aso_Click();
+        else if (verb == "back")
+            form_.Command1_Click();
+        else if (verb == "key")
+            form_.Form_KeyDown(parseNumber<std::int16_t>(argument, "a key code from -32768 to 32767"), 0);
         else if (verb == "rand") {
             const double value = parseNumber<double>(argument, "a number");
             // A negative zero would come back as a direction of -0.
@@ -183,7 +190,8 @@ public:
         std::string writes = "[";
         for (const auto& line : surface_.takeLines()) {
             if (writes.size() > 1) writes += ',';
-            writes += "[" + quoted(line.surface == Element::Picture1 ? "panel" : "window") + "," + quoted(line.text) + "]";
+            writes +=
+                "[" + quoted(line.surface == Element::Picture1 ? "panel" : "window") + "," + quoted(line.text) + "]";
         }
         field("writes", writes + "]");
         std::string boxes = "[";

@@ -3,15 +3,15 @@
 
 #include "platform/qt/game_window.h"
 
+#include "platform/qt/dialogs/game_box.h"
 #include "platform/qt/drawing/panel.h"
+#include "platform/qt/drawing/zoomed_widgets.h"
 #include "platform/qt/input/button.h"
 #include "platform/qt/input/player_presses.h"
-#include "platform/qt/dialogs/game_box.h"
 #include "platform/qt/play/away_watch.h"
 #include "platform/qt/play/pause_overlay.h"
 #include "platform/qt/text/painted_text.h"
 #include "platform/qt/translations/shown_text.h"
-#include "platform/qt/drawing/zoomed_widgets.h"
 #include "screen/layout.h"
 
 #include <QCloseEvent>
@@ -41,7 +41,8 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const auto click = [this](Button& button, void (Form1::*handler)()) {
-        connect(&button, &QPushButton::clicked, this, [this, handler] { turn_.run([this, handler] { (form_.*handler)(); }); });
+        connect(&button, &QPushButton::clicked, this,
+                [this, handler] { turn_.run([this, handler] { (form_.*handler)(); }); });
     };
     click(widgets_.startButton(), &Form1::START_Click);
     click(widgets_.howToPlayButton(), &Form1::aso_Click);
@@ -123,15 +124,9 @@ void GameWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void GameWindow::setVisible(Element element, bool visible)
-{
-    widgets_.showOrHide(element, visible);
-}
+void GameWindow::setVisible(Element element, bool visible) { widgets_.showOrHide(element, visible); }
 
-void GameWindow::copyPicture(Element source, Element target)
-{
-    dirty_ += scene_.copyPicture(source, target);
-}
+void GameWindow::copyPicture(Element source, Element target) { dirty_ += scene_.copyPicture(source, target); }
 
 void GameWindow::move(Element element, double left, double top)
 {
@@ -175,10 +170,7 @@ void GameWindow::writeLine(Element surface, std::string_view line)
     }
 }
 
-void GameWindow::setTimerPeriod(int milliseconds)
-{
-    clock_.setPeriod(milliseconds);
-}
+void GameWindow::setTimerPeriod(int milliseconds) { clock_.setPeriod(milliseconds); }
 
 void GameWindow::messageBox(std::string_view prompt, std::string_view title)
 {

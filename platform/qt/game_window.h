@@ -5,17 +5,17 @@
 
 #include "game/form1.h"
 #include "game/game_event.h"
-#include "platform/qt/play/game_clock.h"
 #include "platform/qt/drawing/layout_widgets.h"
-#include "platform/qt/keys/answer_keys.h"
+#include "platform/qt/drawing/zoomed_scene.h"
 #include "platform/qt/input/game_input.h"
 #include "platform/qt/input/handler_turn.h"
-#include "platform/qt/play/pause.h"
+#include "platform/qt/keys/answer_keys.h"
+#include "platform/qt/play/game_clock.h"
 #include "platform/qt/play/game_phase.h"
+#include "platform/qt/play/pause.h"
 #include "platform/qt/random_source.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/text_layer.h"
-#include "platform/qt/drawing/zoomed_scene.h"
 #include "platform/surface.h"
 
 #include <QRegion>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/sdl/controllers.h"
 #include "platform/qt/game_window.h"
-#include "tests/support/window_fixture.h"
 #include "platform/qt/play/pause.h"
+#include "platform/qt/sdl/controllers.h"
+#include "tests/support/window_fixture.h"
 #include "virtual_pad.h"
 
 #include <QDir>
@@ -28,7 +28,10 @@ bool sdlMapped()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
 }
 
-qsizetype threads() { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
+qsizetype threads()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 
 void write(const QString& path, const QByteArray& text)
 {
@@ -128,7 +131,8 @@ private slots:
         answers.judged.clear();
         answers.keys.clear();
         answers.rearm = nullptr;
-        controllers = std::make_unique<Controllers>(*window, window->pause(), moko::InputFolders{empty.path(), empty.path()});
+        controllers =
+            std::make_unique<Controllers>(*window, window->pause(), moko::InputFolders{empty.path(), empty.path()});
         controllers->openSdlNow();
         QVERIFY(controllers->sdlLoaded());
         pad = std::make_unique<VirtualPad>();
@@ -218,7 +222,8 @@ private slots:
         QTest::newRow("under half") << x << QList<int>{16000, 0, -16000} << 2.0 << QStringList{};
         QTest::newRow("right, held") << x << QList<int>{16384, 32767, 20000} << 2.0 << QStringList{"right"};
         QTest::newRow("not back under a third") << x << QList<int>{20000, 11000, 20000} << 2.0 << QStringList{"right"};
-        QTest::newRow("back under a third") << x << QList<int>{20000, 10900, 20000} << 2.0 << QStringList{"right", "right"};
+        QTest::newRow("back under a third")
+            << x << QList<int>{20000, 10900, 20000} << 2.0 << QStringList{"right", "right"};
         QTest::newRow("left then right") << x << QList<int>{-20000, 20000} << 2.0 << QStringList{"wrong", "right"};
         QTest::newRow("up and down") << y << QList<int>{-32768, 0, 32767} << 1.0 << QStringList{"right", "wrong"};
         QTest::newRow("right stick") << int(SDL_CONTROLLER_AXIS_RIGHTX) << QList<int>{32767} << 2.0 << QStringList{};
@@ -337,7 +342,6 @@ private:
     {
         inside(*window).form().count = 30;
         inside(*window).form().dir = 0;
-
     }
 
     QTemporaryDir empty;

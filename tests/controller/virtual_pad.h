@@ -62,7 +62,8 @@ public:
     }
 
 private:
-    template <typename Function> static void find(void* library, const char* name, Function& function)
+    template <typename Function>
+    static void find(void* library, const char* name, Function& function)
     {
         function = reinterpret_cast<Function>(dlsym(library, name));
         if (!function) throw std::runtime_error(name);

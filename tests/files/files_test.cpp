@@ -124,10 +124,10 @@ TEST_F(FilesTest, ReadsOnlyRegularFilesWithinTheLimitAndNeverBlocks)
         std::string bytes;
     };
     const Case cases[] = {
-        {"small", Status::Ok, "width=522\n"},     {"link", Status::Ok, "width=522\n"},
-        {"missing", Status::Missing, ""},         {"large", Status::TooLarge, ""},
-        {"fifo", Status::NotRegular, ""},         {"fifo-link", Status::NotRegular, ""},
-        {"device", Status::NotRegular, ""},       {"folder", Status::NotRegular, ""},
+        {"small", Status::Ok, "width=522\n"}, {"link", Status::Ok, "width=522\n"},
+        {"missing", Status::Missing, ""},     {"large", Status::TooLarge, ""},
+        {"fifo", Status::NotRegular, ""},     {"fifo-link", Status::NotRegular, ""},
+        {"device", Status::NotRegular, ""},   {"folder", Status::NotRegular, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

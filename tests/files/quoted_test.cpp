@@ -19,14 +19,25 @@ TEST(Quoted, ShowsAtMostFortyCharactersOnOneLine)
         {"it's a\\b", "'it\\'s a\\\\b'"},
         {"two\nlines\r\t", "'two\\nlines\\r\\t'"},
         {"\x1b[31mred", "'\\x1b[31mred'"},
-        {"\x7f\xc2\x9b", "'\\x7f\\x9b'"},                          // DEL, and the C1 escape
-        {"\xff\xfe" "a", "'\\xff\\xfea'"},                          // bytes that are no character
-        {"\xe2\x80\xae" "evil", "'\\u202eevil'"},                   // a right-to-left override
+        {"\x7f\xc2\x9b", "'\\x7f\\x9b'"},  // DEL, and the C1 escape
+        {"\xff\xfe"
+         "a",
+         "'\\xff\\xfea'"},  // bytes that are no character
+        {"\xe2\x80\xae"
+         "evil",
+         "'\\u202eevil'"},  // a right-to-left override
         {"もこ-ぺりりん", "'もこ-ぺりりん'"},
         {std::string(40, 'x'), "'" + std::string(40, 'x') + "'"},
         {std::string(100000, 'x'), "'" + std::string(40, 'x') + "'..."},
-        {std::string(50, '\n'), "'" + [] { std::string s; for (int i = 0; i < 40; ++i) s += "\\n"; return s; }() + "'..."},
-        {std::string(41, 'x').replace(20, 1, "\xe3\x81"), "'" + std::string(20, 'x') + "\\xe3\\x81" + std::string(18, 'x') + "'..."},
+        {std::string(50, '\n'), "'" +
+                                    [] {
+                                        std::string s;
+                                        for (int i = 0; i < 40; ++i) s += "\\n";
+                                        return s;
+                                    }() +
+                                    "'..."},
+        {std::string(41, 'x').replace(20, 1, "\xe3\x81"),
+         "'" + std::string(20, 'x') + "\\xe3\\x81" + std::string(18, 'x') + "'..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
+#include "platform/qt/game_window.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/game_texts.h"
-#include "platform/qt/game_window.h"
-#include "tests/support/window_insides.h"
 #include "platform/qt/translations/game_language.h"
+#include "tests/support/window_insides.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -136,7 +136,8 @@ private slots:
         for (const auto& caption : texts.labelCaptions) {
             QVERIFY2(label.indent() + QFontMetrics(label.font()).horizontalAdvance(caption.text) <= box.width(),
                      qPrintable(caption.text));
-            QVERIFY2(box.contains(ink(caption.text, label.font(), QPointF(label.indent(), 0))), qPrintable(caption.text));
+            QVERIFY2(box.contains(ink(caption.text, label.font(), QPointF(label.indent(), 0))),
+                     qPrintable(caption.text));
         }
 
         for (Element element : {Element::start, Element::aso, Element::Command1}) {
@@ -185,7 +186,8 @@ private slots:
         const GameFonts fonts = GameFonts::resolve({face}, moko::gameTexts()).atZoom(zoom);
         const auto inkOf = [](QFont font, const QString& text) {
             const QFontMetrics metrics(font);
-            QImage image(metrics.horizontalAdvance(text) + metrics.height(), metrics.height() * 2, QImage::Format_RGB32);
+            QImage image(metrics.horizontalAdvance(text) + metrics.height(), metrics.height() * 2,
+                         QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
             painter.setFont(font);
@@ -198,13 +200,15 @@ private slots:
             }
             return ink;
         };
-        for (const auto& [font, text] : {std::pair{fonts.label, QStringLiteral("残り 50")},
-                                         std::pair{fonts.score, QStringLiteral("SCORE 10")}}) {
+        for (const auto& [font, text] :
+             {std::pair{fonts.label, QStringLiteral("残り 50")}, std::pair{fonts.score, QStringLiteral("SCORE 10")}}) {
             QFont regular = font;
             regular.setBold(false);
             const double ratio = double(inkOf(font, text)) / double(inkOf(regular, text));
             QVERIFY2(ratio > 1.2, qPrintable(QStringLiteral("%1 at %2 px: %3 times the ink of regular")
-                                                 .arg(text).arg(font.pixelSize()).arg(ratio)));
+                                                 .arg(text)
+                                                 .arg(font.pixelSize())
+                                                 .arg(ratio)));
         }
     }
 

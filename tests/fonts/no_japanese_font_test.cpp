@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
-#include "tests/support/window_insides.h"
+#include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
+#include "tests/support/window_insides.h"
 
 #include <QFontDatabase>
 #include <QTemporaryFile>

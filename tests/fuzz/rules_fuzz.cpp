@@ -53,8 +53,8 @@ public:
 
     double random() override
     {
-        static const double edges[] = {0.0,  std::nextafter(0.25, 0.0), 0.25, std::nextafter(0.5, 0.0),
-                                       0.5,  std::nextafter(0.75, 0.0), 0.75, std::nextafter(1.0, 0.0)};
+        static const double edges[] = {0.0, std::nextafter(0.25, 0.0), 0.25, std::nextafter(0.5, 0.0),
+                                       0.5, std::nextafter(0.75, 0.0), 0.75, std::nextafter(1.0, 0.0)};
         const std::uint8_t first = bytes_.next();
         if (first < 8) return edges[first];
         return ((first - 8) * 256 + bytes_.next()) / (248.0 * 256);
@@ -79,10 +79,9 @@ struct Check {
                      "rules_fuzz: broken %s: %s\n"
                      "  ypos %.17g count %.17g shown %.17g dir %.17g limit %.17g score %.17g remain %.17g\n"
                      "  timer %d start %d aso %d panel %d pig top %.17g\n",
-                     where, promise, form.ypos, form.count, form.shown, form.dir, form.limit, form.score,
-                     form.remain, surface.timerPeriod(), surface.visible(Element::start),
-                     surface.visible(Element::aso), surface.visible(Element::Picture1),
-                     surface.position(Element::buta0).second);
+                     where, promise, form.ypos, form.count, form.shown, form.dir, form.limit, form.score, form.remain,
+                     surface.timerPeriod(), surface.visible(Element::start), surface.visible(Element::aso),
+                     surface.visible(Element::Picture1), surface.position(Element::buta0).second);
         std::abort();
     }
 
@@ -174,7 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes bytes(data, size);
     FuzzSurface surface(bytes);
     moko::Form1 form(surface);
-    surface.onMessageBox([&](const RecordingSurface::Box& box) { Check{form, surface, "inside a box"}.insideBox(box); });
+    surface.onMessageBox([&](const RecordingSurface::Box& box) {
+        Check{form, surface, "inside a box"}.insideBox(box);
+    });
     form.Form_Load();
     const Check check{form, surface, "after an event"};
     check.betweenHandlers();

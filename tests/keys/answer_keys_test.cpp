@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/game_window.h"
 #include "platform/qt/keys/answer_keys.h"
+#include "platform/qt/game_window.h"
 #include "platform/qt/keys/key_name.h"
 #include "platform/qt/settings/game_settings.h"
 #include "platform/qt/settings/kept_keys.h"
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const bool atTitle = QByteArray(QTest::currentDataTag()).startsWith("title");
         if (!atTitle) inside.form().START_Click();  // the keyboard goes to the window
-        inside.form().count = 30;  // the arrow is up
+        inside.form().count = 30;                   // the arrow is up
         inside.form().shown = 1;
         inside.form().dir = 1;
         inside.form().ypos = 150;
@@ -124,11 +124,15 @@ private slots:
         using R = KeyMap::Refusal;
         const Qt::KeyboardModifiers none;
         QTest::newRow("a letter") << int(Qt::Key_W) << none << std::optional<R>();
-        QTest::newRow("the pad's 8") << int(Qt::Key_8) << Qt::KeyboardModifiers(Qt::KeypadModifier) << std::optional<R>();
-        QTest::newRow("the pad's arrow") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::KeypadModifier) << std::optional(R::Taken);
-        QTest::newRow("Shift") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << std::optional(R::Modifier);
+        QTest::newRow("the pad's 8") << int(Qt::Key_8) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                     << std::optional<R>();
+        QTest::newRow("the pad's arrow") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                         << std::optional(R::Taken);
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                               << std::optional(R::Modifier);
         QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << none << std::optional(R::Modifier);
-        QTest::newRow("Ctrl+letter") << int(Qt::Key_W) << Qt::KeyboardModifiers(Qt::ControlModifier) << std::optional(R::Modifier);
+        QTest::newRow("Ctrl+letter") << int(Qt::Key_W) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                     << std::optional(R::Modifier);
         QTest::newRow("volume") << int(Qt::Key_VolumeUp) << none << std::optional(R::NotAnAnswer);
         QTest::newRow("Escape") << int(Qt::Key_Escape) << none << std::optional(R::Escape);
         QTest::newRow("another arrow") << int(Qt::Key_Left) << none << std::optional(R::Taken);

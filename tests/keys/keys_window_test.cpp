@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/menu/context_menu.h"
-#include "platform/qt/keys/key_choice.h"
 #include "platform/qt/keys/keys_window.h"
+#include "platform/qt/keys/key_choice.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/play/pause.h"
 
 #include <QPushButton>

@@ -6,11 +6,11 @@
 // ends up on screen is still what a full repaint gives, and that painting
 // never starts a thread; and that at a larger zoom the pictures are the
 // scene at zoom 1 enlarged, every pixel a whole block.
-#include "platform/qt/game_window.h"
-#include "tests/support/window_fixture.h"
 #include "platform/qt/drawing/zoom.h"
+#include "platform/qt/game_window.h"
 #include "screen/element.h"
 #include "screen/layout.h"
+#include "tests/support/window_fixture.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -25,7 +25,11 @@ using moko::GameWindow;
 
 namespace {
 
-int threads() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+int threads()
+{
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 // What the platform shows: the window's contents as built up repaint by repaint.
 QImage onScreen(GameWindow& window)
@@ -126,12 +130,38 @@ private slots:
         const auto steps = std::vector<std::pair<const char*, std::function<void()>>>{
             {"title", [] {}},
             {"start", [&] { QTest::mouseClick(inside(*window).widget(Element::start), Qt::LeftButton); }},
-            {"ticks", [&] { for (int i = 0; i < 30; ++i) window->tick(); }},
-            {"climb", [&] { form.count = 30; form.dir = 1; QTest::keyClick(window.get(), Qt::Key_Up); window->tick(); }},
-            {"slip", [&] { QTest::keyClick(window.get(), Qt::Key_Down); window->tick(); }},
-            {"slide", [&] { form.ypos = 45; window->tick(); }},
-            {"score", [&] { form.score = 7; window->tick(); }},
-            {"help", [&] { form.Timer1_Timer(); window->setFocus(); form.aso_Click(); }},
+            {"ticks",
+             [&] {
+                 for (int i = 0; i < 30; ++i) window->tick();
+             }},
+            {"climb",
+             [&] {
+                 form.count = 30;
+                 form.dir = 1;
+                 QTest::keyClick(window.get(), Qt::Key_Up);
+                 window->tick();
+             }},
+            {"slip",
+             [&] {
+                 QTest::keyClick(window.get(), Qt::Key_Down);
+                 window->tick();
+             }},
+            {"slide",
+             [&] {
+                 form.ypos = 45;
+                 window->tick();
+             }},
+            {"score",
+             [&] {
+                 form.score = 7;
+                 window->tick();
+             }},
+            {"help",
+             [&] {
+                 form.Timer1_Timer();
+                 window->setFocus();
+                 form.aso_Click();
+             }},
             {"back", [&] { form.Command1_Click(); }},
             {"help again", [&] { form.aso_Click(); }},
         };
@@ -151,8 +181,18 @@ private slots:
         Form1& form = inside(*window).form();
         const auto moments = std::vector<std::pair<const char*, std::function<void()>>>{
             {"title", [] {}},
-            {"play", [&] { form.START_Click(); for (int i = 0; i < 30; ++i) window->tick(); }},
-            {"climbed", [&] { form.count = 30; form.dir = 1; QTest::keyClick(window.get(), Qt::Key_Up); window->tick(); }},
+            {"play",
+             [&] {
+                 form.START_Click();
+                 for (int i = 0; i < 30; ++i) window->tick();
+             }},
+            {"climbed",
+             [&] {
+                 form.count = 30;
+                 form.dir = 1;
+                 QTest::keyClick(window.get(), Qt::Key_Up);
+                 window->tick();
+             }},
         };
         for (const auto& [name, moment] : moments) {
             moment();
@@ -162,8 +202,10 @@ private slots:
                 resizeTo(*window, moko::Zoom::scene() * zoom);
                 const auto differs = firstDifference(one, repaintedWhole(*window), zoom, picturesBare(*window));
                 QVERIFY2(!differs, qPrintable(QStringLiteral("%1 at zoom %2: (%3, %4)")
-                                                  .arg(QLatin1String(name)).arg(zoom)
-                                                  .arg(differs ? differs->x() : 0).arg(differs ? differs->y() : 0)));
+                                                  .arg(QLatin1String(name))
+                                                  .arg(zoom)
+                                                  .arg(differs ? differs->x() : 0)
+                                                  .arg(differs ? differs->y() : 0)));
             }
         }
     }

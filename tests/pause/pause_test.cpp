@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/play/game_clock.h"
-#include "platform/qt/game_window.h"
-#include "tests/support/window_fixture.h"
 #include "platform/qt/play/pause.h"
-#include "platform/qt/menu/own_window.h"
-#include "platform/qt/play/pause_overlay.h"
+#include "platform/qt/game_window.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/menu/game_menu.h"
+#include "platform/qt/menu/own_window.h"
+#include "platform/qt/play/game_clock.h"
+#include "platform/qt/play/pause_overlay.h"
+#include "tests/support/window_fixture.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -299,7 +299,8 @@ private slots:
         QFETCH(int, pauseWith);
         QFETCH(int, resumeWith);
         int newGames = 0;
-        moko::GameMenu menu(*window, window->pause(), window->phase(), {[&] { ++newGames; }, [] {}, [] { return false; }});
+        moko::GameMenu menu(*window, window->pause(), window->phase(),
+                            {[&] { ++newGames; }, [] {}, [] { return false; }});
         QTest::keyClick(inside(*window).widget(Element::start), static_cast<Qt::Key>(pauseWith));
         QVERIFY(!window->pause().held());
         QVERIFY(inside(*window).widget(Element::start)->isVisible());

@@ -35,26 +35,30 @@ public:
     {
         namespace e = moko::event;
         static const char* const judgements[] = {"right", "wrong", "early", "late"};
-        lines << std::visit(moko::Handlers{
-                                [](const e::GameStarted&) { return QString("started"); },
-                                [](const e::PulseTurned& p) { return QString(p.large ? "pulse large" : "pulse small"); },
-                                [](const e::ArrowShown& a) { return QString("arrow %1 %2").arg(int(a.direction)).arg(a.ticks); },
-                                [](const e::ArrowWithdrawn&) { return QString("withdrawn"); },
-                                [](const e::AnswerJudged& a) { return QString(judgements[int(a.judgement)]); },
-                                [](const e::PigSlid&) { return QString("slid"); },
-                                [](const e::Climbed& c) { return QString("climbed %1").arg(c.score); },
-                                [](const e::SecondPassed& p) { return QString("second %1").arg(p.secondsLeft); },
-                                [](const e::GameEnded& g) {
-                                    return QString("ended %1 %2 %3").arg(g.won ? "won" : "lost").arg(g.score).arg(g.ticks);
-                                },
-                                [](const e::TitleShown&) { return QString("title"); },
-                                [](const e::HelpShown&) { return QString("help"); },
-                            },
-                            event);
+        lines << std::visit(
+            moko::Handlers{
+                [](const e::GameStarted&) { return QString("started"); },
+                [](const e::PulseTurned& p) { return QString(p.large ? "pulse large" : "pulse small"); },
+                [](const e::ArrowShown& a) { return QString("arrow %1 %2").arg(int(a.direction)).arg(a.ticks); },
+                [](const e::ArrowWithdrawn&) { return QString("withdrawn"); },
+                [](const e::AnswerJudged& a) { return QString(judgements[int(a.judgement)]); },
+                [](const e::PigSlid&) { return QString("slid"); },
+                [](const e::Climbed& c) { return QString("climbed %1").arg(c.score); },
+                [](const e::SecondPassed& p) { return QString("second %1").arg(p.secondsLeft); },
+                [](const e::GameEnded& g) {
+                    return QString("ended %1 %2 %3").arg(g.won ? "won" : "lost").arg(g.score).arg(g.ticks);
+                },
+                [](const e::TitleShown&) { return QString("title"); },
+                [](const e::HelpShown&) { return QString("help"); },
+            },
+            event);
     }
 };
 
-QPushButton* button(GameWindow& window, Element element) { return qobject_cast<QPushButton*>(inside(window).widget(element)); }
+QPushButton* button(GameWindow& window, Element element)
+{
+    return qobject_cast<QPushButton*>(inside(window).widget(element));
+}
 
 }  // namespace
 

@@ -54,11 +54,11 @@ protected:
         return all.str();
     }
     // Runs `body` in a child process and gives its exit status.
-    template <typename Body> static int inChild(Body body)
+    template <typename Body>
+    static int inChild(Body body)
     {
         const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(body());
+        if (child == 0) ::_exit(body());
         int status = 0;
         ::waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -79,8 +79,7 @@ TEST_F(RecordFile, liesInTheDataFolder)
     EXPECT_EQ(recordsFile(), fs::path("/home/moko/.local/share/moko-peririn/records.txt"));
     ::unsetenv("HOME");
     EXPECT_FALSE(recordsFile());
-    if (home)
-        ::setenv("HOME", home, 1);
+    if (home) ::setenv("HOME", home, 1);
 }
 
 TEST_F(RecordFile, keepsEachGameAsOneLineAfterTheOthers)
@@ -107,8 +106,7 @@ TEST_F(RecordFile, readsWhatItCanOfADamagedFile)
 {
     std::mt19937 random(25);
     std::string noise(65536, '\0');
-    for (auto& byte : noise)
-        byte = static_cast<char>(random());
+    for (auto& byte : noise) byte = static_cast<char>(random());
     const std::string good = line(game(5));
     const std::string other = line(game(7));
     struct Case {
@@ -167,8 +165,7 @@ TEST_F(RecordFile, aFileOfAHundredMegabytesIsReadFromItsNewestLinesAndKept)
 TEST_F(RecordFile, theNewestLinesAreReadWholeFromWhereTheLimitFalls)
 {
     std::string all;
-    for (int score = 1; score <= 9; ++score)
-        all += line(game(score));
+    for (int score = 1; score <= 9; ++score) all += line(game(score));
     write(all);
     const std::size_t each = line(game(1)).size();
     // At a line's start, inside one, and the whole file.
@@ -273,8 +270,7 @@ TEST_F(RecordFile, aFullDiskOrAFolderItCannotWriteKeepsNothingAndSaysWhy)
     fs::remove(file);
     ::chmod(file.parent_path().c_str(), 0555);
     EXPECT_EQ(inChild([&] {
-                  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                      return 2;
+                  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
                   const auto kept = keep(file, game(4));
                   return !kept.ok && !kept.message.empty() ? 0 : 1;
               }),
@@ -298,8 +294,7 @@ TEST_F(RecordFile, gamesKeepingResultsAtOnceLoseNothing)
         const pid_t child = ::fork();
         if (child == 0) {
             for (int n = 0; n < each; ++n)
-                if (!keep(file, game(n, 100 - 10 * p)).ok)
-                    ::_exit(1);
+                if (!keep(file, game(n, 100 - 10 * p)).ok) ::_exit(1);
             ::_exit(0);
         }
         children.push_back(child);
@@ -314,14 +309,12 @@ TEST_F(RecordFile, gamesKeepingResultsAtOnceLoseNothing)
     for (std::string text; std::getline(in, text);) {
         // A game that saw another's line half-way written starts its own on a
         // new line: an empty line, which reads as nothing.
-        if (text.empty())
-            continue;
+        if (text.empty()) continue;
         const auto kept = parse(text);
         ASSERT_TRUE(kept) << text;
         ++seen[(100 - kept->speed) / 10];
     }
-    for (int p = 0; p < processes; ++p)
-        EXPECT_EQ(seen[p], each) << "game " << p;
+    for (int p = 0; p < processes; ++p) EXPECT_EQ(seen[p], each) << "game " << p;
 }
 
 // A game killed with -9 at any moment while it keeps results: every result
@@ -333,15 +326,13 @@ TEST_F(RecordFile, aGameKilledWhileKeepingLosesNothingKeptBefore)
     for (int round = 0; round < 40; ++round) {
         const pid_t child = ::fork();
         if (child == 0) {
-            for (int n = 0;; ++n)
-                keep(file, game(n));
+            for (int n = 0;; ++n) keep(file, game(n));
         }
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         const auto reading = read(file);
-        if (reading.state == Reading::State::Missing)
-            continue;
+        if (reading.state == Reading::State::Missing) continue;
         ASSERT_EQ(reading.state, Reading::State::Read);
         ASSERT_EQ(reading.skipped, 0u) << "round " << round;
         ASSERT_GE(reading.games, before) << "round " << round;

@@ -5,14 +5,14 @@
 // game: the words after the end box, the Records window, the lines on
 // standard error.
 #include "game/game_event.h"
+#include "platform/qt/drawing/zoom.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/play/pause.h"
+#include "platform/qt/records/reaction_chart.h"
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records.h"
-#include "platform/qt/records/reaction_chart.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
-#include "platform/qt/drawing/zoom.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -52,7 +52,8 @@ public:
         std::rewind(file_);
         QByteArray all;
         char chunk[4096];
-        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file_)) > 0;) all.append(chunk, static_cast<qsizetype>(got));
+        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file_)) > 0;)
+            all.append(chunk, static_cast<qsizetype>(got));
         return QString::fromLocal8Bit(all).split(u'\n', Qt::SkipEmptyParts);
     }
 
@@ -87,7 +88,7 @@ private slots:
     void aGameThatTakesAPlaceSaysSoOnceTheBoxIsClosed()
     {
         play(3, 2000);
-        QVERIFY(!shown());  // not while the box is open
+        QVERIFY(!shown());                // not while the box is open
         tell(moko::event::TitleShown{});  // the box is closed
         settle();
         QVERIFY(shown());
@@ -119,7 +120,7 @@ private slots:
             tell(moko::event::TitleShown{});  // the box is closed
         }
         settle();
-        play(1, 1500);  // below the ten best
+        play(1, 1500);                    // below the ten best
         tell(moko::event::TitleShown{});  // the box is closed
         settle();
         QVERIFY(!shown());
@@ -223,7 +224,10 @@ private slots:
     {
         writeFile(moko::records::line({1797199200, 100, 9, 4000}));
         QVERIFY(::truncate(path().c_str(), static_cast<off_t>(moko::records::readLimit) + (1 << 20)) == 0);  // a hole
-        { std::ofstream(path(), std::ios::binary | std::ios::app) << "\n" << moko::records::line({1797199300, 100, 2, 900}); }
+        {
+            std::ofstream(path(), std::ios::binary | std::ios::app) << "\n"
+                                                                    << moko::records::line({1797199300, 100, 2, 900});
+        }
         StandardError errors;
         records->openWindow();
         auto* shown = recordsWindow();
@@ -234,7 +238,8 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
         bool said = false;
         for (const QLabel* label : shown->findChildren<QLabel*>())
-            said = said || (label->isVisible() && label->text().contains(QString::number(moko::records::readLimit >> 20)));
+            said =
+                said || (label->isVisible() && label->text().contains(QString::number(moko::records::readLimit >> 20)));
         QVERIFY(said);
         QCOMPARE(errors.lines().size(), 1);
         closeRecordsWindow();
@@ -245,7 +250,8 @@ private slots:
     {
         std::string lines;
         for (int i = 0; i < 10; ++i)
-            lines += moko::records::line({1797199200 + i, 100, 10, 9000 + i, 100, moko::records::Reactions{160, 3, 2, 1, 412, 251}});
+            lines += moko::records::line(
+                {1797199200 + i, 100, 10, 9000 + i, 100, moko::records::Reactions{160, 3, 2, 1, 412, 251}});
         writeFile(lines);
         for (const int zoom : {1, 2, 3}) {
             QFont font = window->font();
@@ -269,7 +275,8 @@ private slots:
                 QVERIFY2(cell.height() >= metrics.height(), qPrintable(what));
                 QVERIFY2(cell.width() >= metrics.horizontalAdvance(table->item(9, c)->text()), qPrintable(what));
                 const QString heading = table->horizontalHeaderItem(c)->text();
-                QVERIFY2(table->horizontalHeader()->sectionSize(c) >= metrics.horizontalAdvance(heading), qPrintable(what));
+                QVERIFY2(table->horizontalHeader()->sectionSize(c) >= metrics.horizontalAdvance(heading),
+                         qPrintable(what));
             }
             closeRecordsWindow();
             QTRY_VERIFY(!recordsWindow());

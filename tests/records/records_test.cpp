@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // What a record is, how games rank, and the keeper fed the game's events.
-#include "records/best_games.h"
-#include "records/record.h"
-#include "records/game_tally.h"
-#include "records/reading_worker.h"
-#include "records/record_keeper.h"
 #include "game/form1.h"
 #include "game/rules.h"
+#include "records/best_games.h"
+#include "records/game_tally.h"
+#include "records/reading_worker.h"
+#include "records/record.h"
+#include "records/record_keeper.h"
 #include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,8 @@ TEST(Record, lineReadsBackAsTheSameGame)
     const std::string text = line(game);
     EXPECT_EQ(parse(std::string_view(text).substr(0, text.size() - 1)), game);
     // Leap days and the ends of the years the file takes.
-    for (const std::int64_t date : {951782400LL /* 2000-02-29 */, 946684800LL, 32503679999LL /* 2999-12-31T23:59:59 */}) {
+    for (const std::int64_t date :
+         {951782400LL /* 2000-02-29 */, 946684800LL, 32503679999LL /* 2999-12-31T23:59:59 */}) {
         const std::string kept = line({date, 100, 0, 1});
         EXPECT_EQ(parse(std::string_view(kept).substr(0, kept.size() - 1))->date, date) << kept;
     }
@@ -40,28 +41,27 @@ TEST(Record, linesThatAreNoGameAreRefused)
     const std::vector<std::string> refused{
         "",
         "garbage",
-        "date=2026-12-13T22:00:45Z speed=100 score=9",                  // no time
-        "date=2026-12-13T22:00:45Z speed=100 score=11 time=431.25",     // a score past a win
+        "date=2026-12-13T22:00:45Z speed=100 score=9",               // no time
+        "date=2026-12-13T22:00:45Z speed=100 score=11 time=431.25",  // a score past a win
         "date=2026-12-13T22:00:45Z speed=100 score=-1 time=431.25",
-        "date=2026-12-13T22:00:45Z speed=100 score=0 time=50.10",       // longer than one climb allows
-        "date=2026-12-13T22:00:45Z speed=100 score=10 time=500.55",     // ten climbs take less
+        "date=2026-12-13T22:00:45Z speed=100 score=0 time=50.10",    // longer than one climb allows
+        "date=2026-12-13T22:00:45Z speed=100 score=10 time=500.55",  // ten climbs take less
         "date=2026-12-13T22:00:45Z speed=100 score=3 time=0.00",
-        "date=2026-12-13T22:00:45Z speed=100 score=3 time=12.34",       // not whole ticks
+        "date=2026-12-13T22:00:45Z speed=100 score=3 time=12.34",  // not whole ticks
         "date=2026-12-13T22:00:45Z speed=100 score=3 time=12.3",
-        "date=2026-12-13T22:00:45Z speed=19 score=3 time=12.35",        // no such speed
+        "date=2026-12-13T22:00:45Z speed=19 score=3 time=12.35",  // no such speed
         "date=2026-12-13T22:00:45Z speed=101 score=3 time=12.35",
-        "date=2026-13-13T22:00:45Z speed=100 score=3 time=12.35",       // month 13
-        "date=2026-02-29T22:00:45Z speed=100 score=3 time=12.35",       // no leap year
+        "date=2026-13-13T22:00:45Z speed=100 score=3 time=12.35",  // month 13
+        "date=2026-02-29T22:00:45Z speed=100 score=3 time=12.35",  // no leap year
         "date=2026-12-13T24:00:00Z speed=100 score=3 time=12.35",
-        "date=1999-12-31T23:59:59Z speed=100 score=3 time=12.35",       // before the game's time
+        "date=1999-12-31T23:59:59Z speed=100 score=3 time=12.35",  // before the game's time
         "date=3000-01-01T00:00:00Z speed=100 score=3 time=12.35",
-        "date=2026-12-13T22:00:45 speed=100 score=3 time=12.35",        // no zone
+        "date=2026-12-13T22:00:45 speed=100 score=3 time=12.35",  // no zone
         "date=2026-12-13T22:00:45Z speed=100 score=3 score=4 time=12.35",
-        "date=2026-12-13T22:00:45Z  speed=100 score=3 time=12.35",      // two spaces
+        "date=2026-12-13T22:00:45Z  speed=100 score=3 time=12.35",  // two spaces
         std::string("date=2026-12-13T22:00:45Z speed=100 score=3\0 time=12.35", 56),
     };
-    for (const auto& text : refused)
-        EXPECT_FALSE(parse(text)) << text;
+    for (const auto& text : refused) EXPECT_FALSE(parse(text)) << text;
     // The fields in another order, and one the game does not know, still read.
     EXPECT_TRUE(parse("time=12.35 score=3 player=moko speed=100 date=2026-12-13T22:00:45Z"));
 }
@@ -73,8 +73,9 @@ TEST(Record, arrowSpeedAndReactionsAreKeptOnTheLine)
 {
     const Record game{someDay + 45, 70, 9, 8625, 30, Reactions{150, 3, 5, 2, 312, 240}};
     const std::string text = line(game);
-    EXPECT_EQ(text, "date=2026-12-13T22:00:45Z speed=70 score=9 time=431.25 arrow=30 right=150 wrong=3 early=5 late=2 "
-                    "median=312 fastest=240\n");
+    EXPECT_EQ(text,
+              "date=2026-12-13T22:00:45Z speed=70 score=9 time=431.25 arrow=30 right=150 wrong=3 early=5 late=2 "
+              "median=312 fastest=240\n");
     EXPECT_LE(text.size(), 128u);  // far below what older games take as a line
     EXPECT_EQ(parse(std::string_view(text).substr(0, text.size() - 1)), game);
     // No right answer: no times.
@@ -97,8 +98,7 @@ TEST(Record, arrowSpeedAndReactionsAreKeptOnTheLine)
         "fastest=200",  // timed, with nothing right
         "date=2026-12-13T22:00:45Z speed=100 score=9 time=431.25 right=-1 wrong=0 early=0 late=0",
     };
-    for (const auto& bad : refused)
-        EXPECT_FALSE(parse(bad)) << bad;
+    for (const auto& bad : refused) EXPECT_FALSE(parse(bad)) << bad;
 }
 
 TEST(Record, datesAreIsoInUtc)
@@ -135,8 +135,7 @@ TEST(BestGames, keepsTheTenBestOfEachKindApart)
 {
     BestGames best;
     // Eleven games at 100 %: the worst falls out.
-    for (int score = 1; score <= 10; ++score)
-        best.add({someDay + score, 100, score, 100 * (score + 1)});
+    for (int score = 1; score <= 10; ++score) best.add({someDay + score, 100, score, 100 * (score + 1)});
     EXPECT_EQ(best.add({someDay, 100, 1, 50}), 10);
     EXPECT_EQ(best.add({someDay, 100, 1, 60}), 0);  // below the tenth
     ASSERT_EQ(best.of({100, 100}).size(), BestGames::kept);
@@ -182,8 +181,7 @@ struct Fed {
                         [this](const Record& game) { kept.push_back(game); }};
     void ticks(int count)
     {
-        for (int i = 0; i < count; ++i)
-            keeper.ticked();
+        for (int i = 0; i < count; ++i) keeper.ticked();
     }
 };
 
@@ -198,8 +196,7 @@ TEST(RecordKeeper, keepsTheGameTheRulesEnd)
     form.Form_Load();
     form.START_Click();
     for (int tick = 0; tick < rules::ticksPerClimb; ++tick) {
-        if (form.count >= 24)
-            surface.queueRandom(0.5);
+        if (form.count >= 24) surface.queueRandom(0.5);
         form.Timer1_Timer();
         fed.ticks(1);
     }
@@ -288,8 +285,14 @@ TEST(ReadingWorker, runsInOrderAndStopsTheReadingUnderWayWhenItGoes)
     {
         ReadingWorker worker;
         std::thread::id first, second;
-        worker.post([&](std::stop_token) { first = std::this_thread::get_id(); done.push_back(1); });
-        worker.post([&](std::stop_token) { second = std::this_thread::get_id(); done.push_back(2); });
+        worker.post([&](std::stop_token) {
+            first = std::this_thread::get_id();
+            done.push_back(1);
+        });
+        worker.post([&](std::stop_token) {
+            second = std::this_thread::get_id();
+            done.push_back(2);
+        });
         worker.waitUntilIdle();
         EXPECT_EQ(done, (std::vector<int>{1, 2}));
         EXPECT_EQ(first, second);
@@ -298,8 +301,7 @@ TEST(ReadingWorker, runsInOrderAndStopsTheReadingUnderWayWhenItGoes)
         worker.post([&](std::stop_token stop) {
             started = true;
             started.notify_all();
-            while (!stop.stop_requested())
-                std::this_thread::yield();
+            while (!stop.stop_requested()) std::this_thread::yield();
         });
         worker.post([&](std::stop_token) { done.push_back(3); });
         started.wait(false);

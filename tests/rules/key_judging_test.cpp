@@ -34,26 +34,27 @@ TEST_P(KeyPress, IsJudgedAgainstTheArrow)
     EXPECT_EQ(form.dir, p.dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyPress, ::testing::Values(
-    Press{"left on left", 25, 1, 0, 150, 37, 140, 0},
-    Press{"up on up", 30, 1, 1, 150, 38, 140, 0},
-    Press{"right on right", 35, 1, 2, 150, 39, 140, 0},
-    Press{"down on down", 26, 1, 3, 150, 40, 140, 0},
-    Press{"up on left", 25, 1, 0, 150, 38, 160, 0},
-    Press{"a letter while the arrow is up", 27, 1, 1, 150, 65, 160, 0},
-    Press{"lowest code", 27, 1, 0, 150, -32768, 160, 0},
-    Press{"highest code", 27, 1, 3, 150, 32767, 160, 0},
-    Press{"early, before the arrow", 12, 0, 2, 150, 39, 160, 12},
-    Press{"late, after the time-out", 0, 0, 2, 150, 39, 160, 0},
-    Press{"early at the foot", 5, 0, 0, 200, 37, 200, 5},
-    Press{"wrong at the foot", 25, 1, 0, 200, 40, 200, 0},
-    Press{"wrong just after a slide", 25, 1, 0, 199.00999999996, 40, 200, 0},
-    Press{"right at the foot", 25, 1, 0, 200, 37, 190, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyPress,
+                         ::testing::Values(Press{"left on left", 25, 1, 0, 150, 37, 140, 0},
+                                           Press{"up on up", 30, 1, 1, 150, 38, 140, 0},
+                                           Press{"right on right", 35, 1, 2, 150, 39, 140, 0},
+                                           Press{"down on down", 26, 1, 3, 150, 40, 140, 0},
+                                           Press{"up on left", 25, 1, 0, 150, 38, 160, 0},
+                                           Press{"a letter while the arrow is up", 27, 1, 1, 150, 65, 160, 0},
+                                           Press{"lowest code", 27, 1, 0, 150, -32768, 160, 0},
+                                           Press{"highest code", 27, 1, 3, 150, 32767, 160, 0},
+                                           Press{"early, before the arrow", 12, 0, 2, 150, 39, 160, 12},
+                                           Press{"late, after the time-out", 0, 0, 2, 150, 39, 160, 0},
+                                           Press{"early at the foot", 5, 0, 0, 200, 37, 200, 5},
+                                           Press{"wrong at the foot", 25, 1, 0, 200, 40, 200, 0},
+                                           Press{"wrong just after a slide", 25, 1, 0, 199.00999999996, 40, 200, 0},
+                                           Press{"right at the foot", 25, 1, 0, 200, 37, 190, 0}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST_F(Game, EveryPressOutsideTheArrowCostsAStep)
 {

@@ -88,13 +88,13 @@ TEST_P(AttemptTimeline, PulsesThenShowsTheArrowUntilTimeOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AttemptTimeline, ::testing::Values(Level{0, 10}, Level{6, 4}, Level{9, 1}),
-    [](const auto& info) { return "limit" + std::to_string(static_cast<int>(info.param.limit)); });
+                         [](const auto& info) { return "limit" + std::to_string(static_cast<int>(info.param.limit)); });
 
 TEST_F(Game, DirectionIsTheRandomValueInQuarters)
 {
-    const std::vector<std::pair<double, Element>> draws{
-        {0.0, Element::ya0}, {0.2499, Element::ya0}, {0.25, Element::ya1},
-        {0.5, Element::ya2}, {0.74, Element::ya2}, {0.9999999999, Element::ya3}};
+    const std::vector<std::pair<double, Element>> draws{{0.0, Element::ya0},  {0.2499, Element::ya0},
+                                                        {0.25, Element::ya1}, {0.5, Element::ya2},
+                                                        {0.74, Element::ya2}, {0.9999999999, Element::ya3}};
     for (const auto& [random, arrow] : draws) {
         form.count = 24;
         form.shown = 0;
@@ -206,7 +206,10 @@ struct AfterReset {
     double count, shown;
     Element houkou;
     double countAfter, shownAfter;
-    friend void PrintTo(const AfterReset& c, std::ostream* out) { *out << "count " << c.count << ", shown " << c.shown; }
+    friend void PrintTo(const AfterReset& c, std::ostream* out)
+    {
+        *out << "count " << c.count << ", shown " << c.shown;
+    }
 };
 
 class RestOfTheTick : public Game, public ::testing::WithParamInterface<AfterReset> {};
@@ -227,12 +230,12 @@ TEST_P(RestOfTheTick, RunsOnTheResetState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RestOfTheTick,
-    ::testing::Values(AfterReset{3, 0, Element::maru1, 4, 0},      // pulses
-                      AfterReset{8, 0, Element::maru0, 9, 0},      // pulses large
-                      AfterReset{24, 0, Element::ya1, 25, 1},      // a fresh arrow on the title
-                      AfterReset{30, 1, Element::ya1, 31, 1},      // shown is reset: a new arrow
-                      AfterReset{35, 1, Element::maru1, 0, 0}),    // the time-out fires
-    [](const auto& info) { return "count" + std::to_string(static_cast<int>(info.param.count)); });
+                         ::testing::Values(AfterReset{3, 0, Element::maru1, 4, 0},    // pulses
+                                           AfterReset{8, 0, Element::maru0, 9, 0},    // pulses large
+                                           AfterReset{24, 0, Element::ya1, 25, 1},    // a fresh arrow on the title
+                                           AfterReset{30, 1, Element::ya1, 31, 1},    // shown is reset: a new arrow
+                                           AfterReset{35, 1, Element::maru1, 0, 0}),  // the time-out fires
+                         [](const auto& info) { return "count" + std::to_string(static_cast<int>(info.param.count)); });
 
 TEST_F(Game, ANextGameStartsInTheArrowStateTheTitleLeft)
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "files/files.h"
 #include "settings/settings_file.h"
+#include "files/files.h"
 #include "tests/settings/named_keys.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ protected:
     // A copy of the game starting now.
     SettingsFile start()
     {
-        return SettingsFile(folder, [this](const SettingsNotice& notice) { said.push_back(notice); }, &keys);
+        return SettingsFile(
+            folder, [this](const SettingsNotice& notice) { said.push_back(notice); }, &keys);
     }
     void write(const std::string& bytes)
     {

@@ -57,23 +57,41 @@ TEST(SettingsText, TakesWhatTheGameOffersAndNamesTheRest)
         {"version 1.0's file, damaged by hand",
          "[window]\nsize=@Size(-500 2147483647)\nstate=sideways\n[game]\nspeed=@Variant(\\0\\0\\0\\x7f)\nfoo=1\n[section\n",
          {},
-         {{Kind::Refused, 2, "width"}, {Kind::Refused, 2, "height"}, {Kind::Refused, 3, "state"},
-          {Kind::Refused, 5, "speed"}, {Kind::UnknownName, 6, "game/foo"}, {Kind::NotASetting, 7, "[section"}}},
+         {{Kind::Refused, 2, "width"},
+          {Kind::Refused, 2, "height"},
+          {Kind::Refused, 3, "state"},
+          {Kind::Refused, 5, "speed"},
+          {Kind::UnknownName, 6, "game/foo"},
+          {Kind::NotASetting, 7, "[section"}}},
         {"every setting, with comments and spaces",
          "# mine\n; also mine\n\n width = 600\nheight=580\r\nstate=maximised\nspeed = 020\nsound=off\nvolume=25\n"
          "key.left=A\nkey.up=Num+8\nkey.right=none\nkey.down=Space",
-         {{Setting::Width, "600"}, {Setting::Height, "580"}, {Setting::State, "maximised"}, {Setting::Speed, "020"},
-          {Setting::Sound, "off"}, {Setting::Volume, "25"}, {Setting::KeyLeft, "A"}, {Setting::KeyUp, "Num+8"},
-          {Setting::KeyRight, "none"}, {Setting::KeyDown, "Space"}},
+         {{Setting::Width, "600"},
+          {Setting::Height, "580"},
+          {Setting::State, "maximised"},
+          {Setting::Speed, "020"},
+          {Setting::Sound, "off"},
+          {Setting::Volume, "25"},
+          {Setting::KeyLeft, "A"},
+          {Setting::KeyUp, "Num+8"},
+          {Setting::KeyRight, "none"},
+          {Setting::KeyDown, "Space"}},
          {}},
         {"values out of range or not offered",
          "width=0\nheight=32769\nspeed=75\nspeed=1000\nspeed=abc\nspeed=\nvolume=60\nsound=yes\nstate=normal \n"
          "key.left=Ctrl+A\nkey.up=W,X\nkey.down=NoSuchKey\n",
          {{Setting::State, "normal"}},
-         {{Kind::Refused, 1, "width"}, {Kind::Refused, 2, "height"}, {Kind::Refused, 3, "speed"},
-          {Kind::Refused, 4, "speed"}, {Kind::Refused, 5, "speed"}, {Kind::Refused, 6, "speed"},
-          {Kind::Refused, 7, "volume"}, {Kind::Refused, 8, "sound"}, {Kind::Refused, 10, "key.left"},
-          {Kind::Refused, 11, "key.up"}, {Kind::Refused, 12, "key.down"}}},
+         {{Kind::Refused, 1, "width"},
+          {Kind::Refused, 2, "height"},
+          {Kind::Refused, 3, "speed"},
+          {Kind::Refused, 4, "speed"},
+          {Kind::Refused, 5, "speed"},
+          {Kind::Refused, 6, "speed"},
+          {Kind::Refused, 7, "volume"},
+          {Kind::Refused, 8, "sound"},
+          {Kind::Refused, 10, "key.left"},
+          {Kind::Refused, 11, "key.up"},
+          {Kind::Refused, 12, "key.down"}}},
         {"keys the Keys window refuses",
          "key.up=Shift\nkey.left=S\nspeed=50\nkey.down=S\n",
          {{Setting::Speed, "50"}, {Setting::KeyLeft, "S"}},
@@ -82,13 +100,19 @@ TEST(SettingsText, TakesWhatTheGameOffersAndNamesTheRest)
          "speed=70\nspeed=60\nvolume=50\nvolume=51\n",
          {{Setting::Speed, "60"}},
          {{Kind::Refused, 4, "volume"}}},
-        {"lines that are no setting", "hello\n=5\nSpeed=70\n", {},
+        {"lines that are no setting",
+         "hello\n=5\nSpeed=70\n",
+         {},
          {{Kind::NotASetting, 1, "hello"}, {Kind::UnknownName, 2, ""}, {Kind::UnknownName, 3, "Speed"}}},
-        {"a value nested 50,000 deep", "speed=" + [] {
-             std::string deep;
-             for (int i = 0; i < 50000; ++i) deep += "@Variant(";
-             return deep;
-         }(), {}, {{Kind::Refused, 1, "speed"}}},
+        {"a value nested 50,000 deep",
+         "speed=" +
+             [] {
+                 std::string deep;
+                 for (int i = 0; i < 50000; ++i) deep += "@Variant(";
+                 return deep;
+             }(),
+         {},
+         {{Kind::Refused, 1, "speed"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,7 +127,7 @@ TEST(SettingsText, TakesWhatTheGameOffersAndNamesTheRest)
 TEST(SettingsText, BytesThatAreNoTextAreDamage)
 {
     for (const std::string& bytes : {std::string("speed=70\n\0", 10), std::string("speed=\xff\xfe"),
-                                    std::string("state=\xc0\xaf"), std::string("speed=\xed\xa0\x80")}) {
+                                     std::string("state=\xc0\xaf"), std::string("speed=\xed\xa0\x80")}) {
         EXPECT_FALSE(SettingsText::parse(bytes)) << bytes;
     }
     EXPECT_TRUE(SettingsText::parse("# もこ-ぺりりん\n"));

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/game_window.h"
-#include "platform/qt/window_insides.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/play/pause.h"
-#include "platform/qt/settings/game_settings.h"
 #include "platform/qt/sdl/game_sound.h"
+#include "platform/qt/settings/game_settings.h"
+#include "platform/qt/window_insides.h"
 #include "tests/sound/disk_output.h"
 
 #include <QFile>
 
-#include <deque>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <deque>
 
 #include <array>
 #include <cmath>
@@ -36,7 +36,8 @@ double strength(const std::vector<float>& x, double hz)
     const double coefficient = 2 * std::cos(2 * std::numbers::pi * hz / moko::listen::rate);
     double s1 = 0, s2 = 0, weights = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(x.size() - 1));
+        const double w =
+            0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(x.size() - 1));
         const double s = x[i] * w + coefficient * s1 - s2;
         s2 = s1;
         s1 = s;

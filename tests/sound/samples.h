@@ -24,7 +24,8 @@ struct Stereo {
     }
 };
 
-template <typename T> Stereo stereo(std::span<const T> interleaved, double scale)
+template <typename T>
+Stereo stereo(std::span<const T> interleaved, double scale)
 {
     Stereo s;
     for (std::size_t i = 0; i + 1 < interleaved.size(); i += 2) {
@@ -66,7 +67,8 @@ inline std::vector<double> spectrum(const std::vector<float>& channel, double st
     std::vector<double> windowed(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double x = 2 * 3.141592653589793 * static_cast<double>(i) / static_cast<double>(n - 1);
-        windowed[i] = channel[i] * (0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) - 0.01168 * std::cos(3 * x));
+        windowed[i] =
+            channel[i] * (0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) - 0.01168 * std::cos(3 * x));
     }
     std::vector<double> power;
     for (double hz = 0; hz <= rate / 2; hz += step) {
@@ -84,7 +86,8 @@ inline std::vector<double> spectrum(const std::vector<float>& channel, double st
 }
 
 // The share of a spectrum's power whose frequency `where` picks.
-template <typename Where> double share(const std::vector<double>& power, double step, Where where)
+template <typename Where>
+double share(const std::vector<double>& power, double step, Where where)
 {
     double total = 0, picked = 0;
     for (std::size_t i = 0; i < power.size(); ++i) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "game/form1.h"
 #include "sound/sound_cues.h"
+#include "game/form1.h"
 #include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +41,7 @@ protected:
         while (form.count < 25) tick();
         press(38);
     }
-    int count(Cue cue) const
-    {
-        return static_cast<int>(std::ranges::count(heard, cue, &std::pair<int, Cue>::second));
-    }
+    int count(Cue cue) const { return static_cast<int>(std::ranges::count(heard, cue, &std::pair<int, Cue>::second)); }
     std::vector<Cue> cuesOnly() const
     {
         std::vector<Cue> only;
@@ -113,8 +110,8 @@ TEST_F(Heard, KeysSoundRightOrWrongAsTheyAreJudged)
     tick(36);
     press(39);  // late
     EXPECT_EQ(cuesOnly(), (std::vector<Cue>{Cue::Right, Cue::Wrong, Cue::Pulse, Cue::Pulse, Cue::Pulse, Cue::Pulse,
-                                            Cue::ArrowRight, Cue::Wrong, Cue::Pulse, Cue::Pulse, Cue::Pulse,
-                                            Cue::Pulse, Cue::ArrowRight, Cue::Wrong}));
+                                            Cue::ArrowRight, Cue::Wrong, Cue::Pulse, Cue::Pulse, Cue::Pulse, Cue::Pulse,
+                                            Cue::ArrowRight, Cue::Wrong}));
 }
 
 TEST_F(Heard, ClimbsAreHeardAndTheTenthIsTheFanfare)

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
-#include "sound/mixer.h"
 #include "sound/sounds.h"
+#include "sound/mixer.h"
 #include "tests/sound/samples.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace moko::sound {
@@ -46,8 +46,8 @@ TEST(Sounds, ArrowsAreToldApartByPitchAndSide)
 {
     struct Arrow {
         Cue cue;
-        double hz;        // roughly
-        int side;         // -1 louder left, 0 even, 1 louder right
+        double hz;  // roughly
+        int side;   // -1 louder left, 0 even, 1 louder right
     };
     // Down, left, right, up: lowest to highest.
     const std::array arrows{Arrow{Cue::ArrowDown, 392, 0}, Arrow{Cue::ArrowLeft, 523, -1},
@@ -103,7 +103,7 @@ TEST(Sounds, BeatIsHeardOnSmallSpeakersAndStaysSoft)
     constexpr double step = 5;
     const auto power = listen::spectrum(heard(bank()[Cue::Beat]).left, step);
     EXPECT_GT(listen::share(power, step, [](double hz) { return hz >= 200 && hz <= 1000; }), 0.1);  // -10 dB
-    EXPECT_LT(listen::share(power, step, [](double hz) { return hz > 1500; }), 1e-4);                // -40 dB
+    EXPECT_LT(listen::share(power, step, [](double hz) { return hz > 1500; }), 1e-4);               // -40 dB
 }
 
 // Partials past half the sample rate would fold back as tones of their own,
@@ -118,8 +118,13 @@ TEST(Synth, WavesHoldTheirOwnPartialsAndNothingElse)
     for (const Case c : {Case{Wave::Square, 1234.5}, Case{Wave::Square, 3210}, Case{Wave::Square, 347.3},
                          Case{Wave::Triangle, 2345.6}}) {
         SCOPED_TRACE(c.hz);
-        const std::array voice{Voice{.wave = c.wave, .fromHz = c.hz, .toHz = c.hz, .length = 0.5, .attack = 0.01,
-                                     .halfLife = 1000, .level = 0.3}};
+        const std::array voice{Voice{.wave = c.wave,
+                                     .fromHz = c.hz,
+                                     .toHz = c.hz,
+                                     .length = 0.5,
+                                     .attack = 0.01,
+                                     .halfLife = 1000,
+                                     .level = 0.3}};
         const auto steady = heard(render(voice)).part(0.1, 0.3).left;
         constexpr double step = 5;
         const auto power = listen::spectrum(steady, step);
@@ -137,8 +142,8 @@ TEST(Synth, WavesHoldTheirOwnPartialsAndNothingElse)
 // folds back spreads over the whole band, and this is where it shows alone.
 TEST(Sounds, TonesHoldNothingAboveTheirTopPartial)
 {
-    for (const Cue cue : {Cue::ArrowLeft, Cue::ArrowDown, Cue::Right, Cue::Climb, Cue::GameOver,
-                          Cue::Congratulation, Cue::Beat}) {
+    for (const Cue cue :
+         {Cue::ArrowLeft, Cue::ArrowDown, Cue::Right, Cue::Climb, Cue::GameOver, Cue::Congratulation, Cue::Beat}) {
         SCOPED_TRACE(static_cast<int>(cue));
         constexpr double step = 50;
         const auto power = listen::spectrum(heard(bank()[cue]).left, step);
@@ -164,9 +169,9 @@ TEST(Mixer, SilentUntilASoundPlaysThenSumsAtTheVolumeUntilTheyEnd)
     mixer.play(a);
     mixer.play(b);
     const auto out = mixed(mixer, 4);
-    EXPECT_FLOAT_EQ(out[0], 0.1875f);   // (1/4 + 1/8) / 2
+    EXPECT_FLOAT_EQ(out[0], 0.1875f);  // (1/4 + 1/8) / 2
     EXPECT_FLOAT_EQ(out[5], 0.1875f);
-    EXPECT_FLOAT_EQ(out[6], 0.0625f);   // a is over
+    EXPECT_FLOAT_EQ(out[6], 0.0625f);  // a is over
     EXPECT_EQ(mixed(mixer, 2), (std::vector<float>{0.0625f, 0.0625f, 0, 0}));
     EXPECT_EQ(mixed(mixer, 2), std::vector<float>(4, 0.0f));
 }

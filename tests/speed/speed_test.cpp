@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/play/game_clock.h"
 #include "platform/qt/menu/context_menu.h"
+#include "platform/qt/menu/game_speed.h"
+#include "platform/qt/play/game_clock.h"
 #include "platform/qt/play/pause.h"
 #include "platform/qt/settings/game_settings.h"
-#include "platform/qt/menu/game_speed.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,16 +23,14 @@ private slots:
         QVERIFY(config.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     }
-    void init()
-    {
-        QFile::remove(GameSettings::path());
-    }
+    void init() { QFile::remove(GameSettings::path()); }
 
     void aSpeedIsAWholeNumberFrom20To100_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("percent");  // 0: refused
-        for (const char* good : {"20", "50", "75", "100", "070"}) QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
+        for (const char* good : {"20", "50", "75", "100", "070"})
+            QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
         for (const char* bad : {"0", "19", "101", "1000", "-50", "+50", "abc", "", "70.5", " 70", "70%", "0x50"}) {
             QTest::newRow(bad) << QString::fromLatin1(bad) << 0;
         }
@@ -103,8 +101,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("percent");  // 0: refused
-        for (const char* good : {"10", "30", "55", "100"}) QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
-        for (const char* bad : {"0", "9", "101", "-30", "30 %", ""}) QTest::newRow(bad) << QString::fromLatin1(bad) << 0;
+        for (const char* good : {"10", "30", "55", "100"})
+            QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good).toInt();
+        for (const char* bad : {"0", "9", "101", "-30", "30 %", ""})
+            QTest::newRow(bad) << QString::fromLatin1(bad) << 0;
     }
     void anArrowSpeedIsAWholeNumberFrom10To100()
     {
@@ -121,12 +121,14 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<QString>("title");
         QTest::newRow("first start") << QString() << 0 << 100 << QStringLiteral("もこ-ぺりりん");
-        QTest::newRow("kept") << QStringLiteral("arrow_speed=30") << 0 << 30 << QStringLiteral("もこ-ぺりりん (矢印 30 %)");
+        QTest::newRow("kept") << QStringLiteral("arrow_speed=30") << 0 << 30
+                              << QStringLiteral("もこ-ぺりりん (矢印 30 %)");
         QTest::newRow("kept with a speed") << QStringLiteral("speed=50\narrow_speed=10") << 0 << 10
                                            << QStringLiteral("もこ-ぺりりん (50 %, 矢印 10 %)");
-        QTest::newRow("this run over kept") << QStringLiteral("arrow_speed=30") << 45 << 45
-                                            << QStringLiteral("もこ-ぺりりん (矢印 45 %)");
-        QTest::newRow("kept but not offered") << QStringLiteral("arrow_speed=35") << 0 << 100 << QStringLiteral("もこ-ぺりりん");
+        QTest::newRow("this run over kept")
+            << QStringLiteral("arrow_speed=30") << 45 << 45 << QStringLiteral("もこ-ぺりりん (矢印 45 %)");
+        QTest::newRow("kept but not offered")
+            << QStringLiteral("arrow_speed=35") << 0 << 100 << QStringLiteral("もこ-ぺりりん");
     }
     void theArrowSpeedAtStart()
     {
@@ -141,7 +143,8 @@ private slots:
         GameClock clock(pause);
         moko::ContextMenu menu(window, pause);
         GameSettings settings;
-        const GameSpeed speed(window, clock, menu, settings, std::nullopt, thisRun ? std::optional(thisRun) : std::nullopt);
+        const GameSpeed speed(window, clock, menu, settings, std::nullopt,
+                              thisRun ? std::optional(thisRun) : std::nullopt);
         QCOMPARE(speed.arrowPercent(), percent);
         QCOMPARE(window.windowTitle(), withHint(title));
         QCOMPARE(read(), kept.isEmpty() ? QString() : kept + '\n');
@@ -160,8 +163,9 @@ private slots:
         GameSpeed speed(window, clock, menu, settings, 50, 20);
         clock.setPeriod(1);
         QCOMPARE(clock.timer().interval(), 100);
-        const moko::GameEvent ends[] = {ev::AnswerJudged{moko::Judgement::Right}, ev::AnswerJudged{moko::Judgement::Wrong},
-                                        ev::ArrowWithdrawn{}, ev::GameEnded{false, 3, 900}, ev::TitleShown{}};
+        const moko::GameEvent ends[] = {ev::AnswerJudged{moko::Judgement::Right},
+                                        ev::AnswerJudged{moko::Judgement::Wrong}, ev::ArrowWithdrawn{},
+                                        ev::GameEnded{false, 3, 900}, ev::TitleShown{}};
         for (const moko::GameEvent& end : ends) {
             clock.heard(ev::PulseTurned{true});
             QCOMPARE(clock.timer().interval(), 100);

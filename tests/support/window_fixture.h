@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/qt/game_window.h"
 #include "platform/qt/dialogs/game_box.h"
+#include "platform/qt/game_window.h"
 #include "tests/support/window_insides.h"
 
 #include <QTimer>

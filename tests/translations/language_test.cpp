@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 #include "platform/qt/game_window.h"
-#include "tests/support/window_insides.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
 #include "platform/qt/translations/shown_text.h"
+#include "tests/support/window_insides.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -55,10 +55,10 @@ private slots:
         QTest::addColumn<QStringList>("languages");
         QTest::newRow("nothing") << QStringList{} << QStringList{};
         QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de_DE.UTF-8"};
-        QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=zz_ZZ.BOGUS"}
-                                          << QStringList{"zz_ZZ.BOGUS"};
-        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}
-                                               << QStringList{"en_GB.UTF-8"};
+        QTest::newRow("LC_ALL over LANG")
+            << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=zz_ZZ.BOGUS"} << QStringList{"zz_ZZ.BOGUS"};
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LANG=ja_JP.UTF-8", "LC_MESSAGES=en_GB.UTF-8"} << QStringList{"en_GB.UTF-8"};
         QTest::newRow("LANGUAGE first") << QStringList{"LANG=fr_FR.UTF-8", "LANGUAGE=fr::ja"}
                                         << QStringList{"fr", "ja", "fr_FR.UTF-8"};
         QTest::newRow("LANGUAGE under C") << QStringList{"LANG=C.UTF-8", "LANGUAGE=en"} << QStringList{};
@@ -90,7 +90,8 @@ private slots:
 
     void everySpokenLanguageIsBuiltIn()
     {
-        for (const QString& language : gameLanguage::spoken()) QVERIFY2(gameLanguage::use(language), qPrintable(language));
+        for (const QString& language : gameLanguage::spoken())
+            QVERIFY2(gameLanguage::use(language), qPrintable(language));
         QVERIFY(!gameLanguage::use(QStringLiteral("xx")));
     }
 

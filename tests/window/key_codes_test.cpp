@@ -54,9 +54,11 @@ private slots:
         QList<int> keys;
         for (int key = 0; key <= 0xffff; ++key) keys << key << (0x01000000 | key);
         for (int key : keys) {
-            for (auto modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier)}) {
+            for (auto modifiers :
+                 {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier)}) {
                 const int code = virtualKeyCode(key, modifiers);
-                const bool arrow = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+                const bool arrow =
+                    key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
                 if (code >= 37 && code <= 40) QVERIFY2(arrow, qPrintable(QString::number(key, 16)));
             }
         }

@@ -33,26 +33,20 @@ constexpr QRgb face = qRgb(255, 181, 173);
 constexpr QRgb shade = qRgb(255, 148, 173);
 constexpr QRgb pale = qRgb(255, 222, 255);
 
-QImage picture(Element e)
-{
-    return moko::pictureOf(e).convertToFormat(QImage::Format_ARGB32);
-}
+QImage picture(Element e) { return moko::pictureOf(e).convertToFormat(QImage::Format_ARGB32); }
 
-#define LOAD(var, element)          \
+#define LOAD(var, element)               \
     const QImage var = picture(element); \
     QVERIFY2(!var.isNull(), "the picture does not load")
 
 QRect placed(Element e)
 {
     const auto& item = layout::item(e);
-    return {layout::pixels(item.left), layout::pixels(item.top),
-            layout::pixels(item.width), layout::pixels(item.height)};
+    return {layout::pixels(item.left), layout::pixels(item.top), layout::pixels(item.width),
+            layout::pixels(item.height)};
 }
 
-QString where(int x, int y)
-{
-    return QStringLiteral("at column %1, row %2").arg(x).arg(y);
-}
+QString where(int x, int y) { return QStringLiteral("at column %1, row %2").arg(x).arg(y); }
 
 // The bounding box of the pixels of one colour inside a region.
 QRect boxOf(const QImage& image, const QRect& region, QRgb colour)
@@ -98,10 +92,10 @@ void PicturesTest::sizeAndColours_data()
 
     const QList<QRgb> pig{black, darkRed, cyan, yellow, shade, face, pale};
     const QList<QRgb> arrow{black, red, cyan};
-    QTest::newRow("Image2 treetop") << Element::Image2
+    QTest::newRow("Image2 treetop")
+        << Element::Image2
         << QList<QRgb>{black, qRgb(0, 148, 0), qRgb(33, 148, 0), qRgb(74, 148, 0), qRgb(107, 148, 0), cyan};
-    QTest::newRow("Image4 ground") << Element::Image4
-        << QList<QRgb>{black, qRgb(0, 181, 0), qRgb(107, 107, 0), cyan};
+    QTest::newRow("Image4 ground") << Element::Image4 << QList<QRgb>{black, qRgb(0, 181, 0), qRgb(107, 107, 0), cyan};
     QTest::newRow("Image1 trunk") << Element::Image1 << QList<QRgb>{darkRed, black};
     QTest::newRow("buta(0)") << Element::buta0 << pig;
     QTest::newRow("buta(1)") << Element::buta1 << pig;
@@ -135,10 +129,7 @@ void PicturesTest::sizeAndColours()
     QCOMPARE(used, QSet<QRgb>(colours.begin(), colours.end()));
 }
 
-void PicturesTest::indicatorHasNoPicture()
-{
-    QVERIFY(moko::pictureOf(Element::houkou).isNull());
-}
+void PicturesTest::indicatorHasNoPicture() { QVERIFY(moko::pictureOf(Element::houkou).isNull()); }
 
 void PicturesTest::sceneryCoversTheTrunk_data()
 {
@@ -404,8 +395,7 @@ void PicturesTest::trunkIsRedBetweenTheLines()
 
     for (int y = 0; y < trunk.height(); ++y) {
         if (y >= 40 && y % 40 <= 2 && y < 163) continue;
-        for (int x = 0; x < trunk.width(); ++x)
-            QVERIFY2(trunk.pixel(x, y) == darkRed, qPrintable(where(x, y)));
+        for (int x = 0; x < trunk.width(); ++x) QVERIFY2(trunk.pixel(x, y) == darkRed, qPrintable(where(x, y)));
     }
 }
 

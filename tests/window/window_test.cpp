@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The moko-peririn developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/qt/text/game_fonts.h"
 #include "platform/qt/game_window.h"
-#include "tests/support/window_fixture.h"
+#include "platform/qt/text/game_fonts.h"
 #include "screen/layout.h"
+#include "tests/support/window_fixture.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -27,7 +27,6 @@ QPushButton* button(GameWindow& window, Element element)
 {
     return qobject_cast<QPushButton*>(inside(window).widget(element));
 }
-
 
 }  // namespace
 
@@ -78,7 +77,8 @@ private slots:
             QWidget* widget = inside(*window).widget(item.element);
             QVERIFY2(widget, item.name.data());
             QCOMPARE(widget->geometry(), pixelRect(item));
-            QCOMPARE(widget->parentWidget(), item.parent == Element::Form1 ? window.get() : inside(*window).widget(item.parent));
+            QCOMPARE(widget->parentWidget(),
+                     item.parent == Element::Form1 ? window.get() : inside(*window).widget(item.parent));
         }
         QCOMPARE(button(*window, Element::start)->text(), QStringLiteral("START"));
         QCOMPARE(button(*window, Element::aso)->text(), QStringLiteral("遊び方"));
@@ -116,12 +116,14 @@ private slots:
             QCOMPARE(widget->geometry(), QRect(from + table.topLeft() * zoom, table.size() * zoom));
         }
         const QRect labelTable = pixelRect(layout::item(Element::Label1));
-        QCOMPARE(inside(*window).timeLabel().shown(), QRect(origin + labelTable.topLeft() * zoom, labelTable.size() * zoom));
+        QCOMPARE(inside(*window).timeLabel().shown(),
+                 QRect(origin + labelTable.topLeft() * zoom, labelTable.size() * zoom));
         // The rules still see the table's pixels.
         QCOMPARE(inside(*window).pictureRect(Element::buta0), pixelRect(layout::item(Element::buta0)));
         if (zoom > 1) QVERIFY(inside(*window).timeLabel().font().pixelSize() >= labelPixels * zoom * 9 / 10);
         // The margins are no part of the sky.
-        if (origin.x() > 0) QVERIFY(window->grab().toImage().pixelColor(origin.x() - 1, size.height() / 2) != QColor(0, 255, 255));
+        if (origin.x() > 0)
+            QVERIFY(window->grab().toImage().pixelColor(origin.x() - 1, size.height() / 2) != QColor(0, 255, 255));
     }
 
     void theLabelsTextFits()

@@ -3,11 +3,11 @@
 
 // The window's size: the first start's, the one kept for the next start, and
 // the sizes the context menu offers by name.
-#include "platform/qt/menu/context_menu.h"
-#include "platform/qt/game_window.h"
-#include "platform/qt/window_insides.h"
-#include "platform/qt/settings/game_settings.h"
 #include "platform/qt/window_size/window_size.h"
+#include "platform/qt/game_window.h"
+#include "platform/qt/menu/context_menu.h"
+#include "platform/qt/settings/game_settings.h"
+#include "platform/qt/window_insides.h"
 
 #include <QContextMenuEvent>
 #include <QFile>

@@ -70,10 +70,11 @@ struct Rect {
 // The label's pixels on the screen, as the X server has them (BGRX).
 std::string look(const Rect& r)
 {
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, r.x, r.y, r.w, r.h, ~0u), nullptr);
+    xcb_get_image_reply_t* reply =
+        xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, r.x, r.y, r.w, r.h, ~0u), nullptr);
     std::string pixels;
-    if (reply) pixels.assign(reinterpret_cast<const char*>(xcb_get_image_data(reply)), xcb_get_image_data_length(reply));
+    if (reply)
+        pixels.assign(reinterpret_cast<const char*>(xcb_get_image_data(reply)), xcb_get_image_data_length(reply));
     std::free(reply);
     return pixels;
 }
@@ -181,10 +182,11 @@ int main(int argc, char** argv)
     std::this_thread::sleep_for(present);
     const std::string after = look(label);
     writePicture("label-after.ppm", after, label);
-    std::printf("%d s at %lld ms: %d switches asked, %d came about; the other window held focus %d times, "
-                "the game was seen dimmed in %d of them and its label changed in %d; the label %s\n",
-                seconds, static_cast<long long>(period.count()), asked, reached, awaySpells, dimmedSpells, movedAway,
-                before == after ? "looks the same after" : "changed between before and after");
+    std::printf(
+        "%d s at %lld ms: %d switches asked, %d came about; the other window held focus %d times, "
+        "the game was seen dimmed in %d of them and its label changed in %d; the label %s\n",
+        seconds, static_cast<long long>(period.count()), asked, reached, awaySpells, dimmedSpells, movedAway,
+        before == after ? "looks the same after" : "changed between before and after");
     xcb_disconnect(x);
     return 0;
 }

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/dialogs/game_box.h"
 
+#include "platform/qt/dialogs/x11_modal.h"
 #include "platform/qt/drawing/pixel_art.h"
 #include "platform/qt/input/box_keyboard.h"
 #include "platform/qt/input/button.h"
-#include "platform/qt/dialogs/x11_modal.h"
 #include "screen/layout.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,10 @@ namespace moko {
 
 namespace {
 
-QColor sky() { return QColor(layout::window.background.red, layout::window.background.green, layout::window.background.blue); }
+QColor sky()
+{
+    return QColor(layout::window.background.red, layout::window.background.green, layout::window.background.blue);
+}
 
 QLabel* label(const QString& text, const QFont& font, QColor ground, QColor ink, QWidget* parent)
 {

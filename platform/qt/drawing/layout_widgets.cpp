@@ -29,7 +29,8 @@ LayoutWidgets::LayoutWidgets(QWidget& window)
                  colour(layout::item(Element::Label1).background.value_or(layout::window.background)))
 {
     const layout::Item& panel = layout::item(Element::Picture1);
-    helpPanel_ = new Panel(&window, colour(panel.background.value_or(layout::window.background)), layout::pixels(panel.width));
+    helpPanel_ =
+        new Panel(&window, colour(panel.background.value_or(layout::window.background)), layout::pixels(panel.width));
     helpPanel_->setAccessibleName(shownText(layout::item(Element::aso).caption));  // named for its button
     back_ = newButton(Element::Command1, helpPanel_);
     back_->setCancel(true);  // Escape on the help page

@@ -37,11 +37,16 @@ struct Drawing {
 };
 
 constexpr Drawing drawings[] = {
-    {"arrow_down.xpm", arrow_down_xpm},     {"arrow_left.xpm", arrow_left_xpm},
-    {"arrow_right.xpm", arrow_right_xpm},   {"arrow_up.xpm", arrow_up_xpm},
-    {"circle_large.xpm", circle_large_xpm}, {"circle_small.xpm", circle_small_xpm},
-    {"ground.xpm", ground_xpm},             {"pig.xpm", pig_xpm},
-    {"pig_alarmed.xpm", pig_alarmed_xpm},   {"treetop.xpm", treetop_xpm},
+    {"arrow_down.xpm", arrow_down_xpm},
+    {"arrow_left.xpm", arrow_left_xpm},
+    {"arrow_right.xpm", arrow_right_xpm},
+    {"arrow_up.xpm", arrow_up_xpm},
+    {"circle_large.xpm", circle_large_xpm},
+    {"circle_small.xpm", circle_small_xpm},
+    {"ground.xpm", ground_xpm},
+    {"pig.xpm", pig_xpm},
+    {"pig_alarmed.xpm", pig_alarmed_xpm},
+    {"treetop.xpm", treetop_xpm},
     {"trunk.xpm", trunk_xpm},
 };
 

@@ -11,7 +11,8 @@ namespace moko {
 
 QSize devicePixels(QSize size, double ratio)
 {
-    return QSize(static_cast<int>(std::lround(size.width() * ratio)), static_cast<int>(std::lround(size.height() * ratio)));
+    return QSize(static_cast<int>(std::lround(size.width() * ratio)),
+                 static_cast<int>(std::lround(size.height() * ratio)));
 }
 
 QSize independentPixels(QSize device, double ratio)
@@ -27,8 +28,9 @@ QSize independentPixels(QSize device, double ratio)
 QRect scaledOutward(const QRect& rect, double by)
 {
     const QRectF scaled(rect.x() * by, rect.y() * by, rect.width() * by, rect.height() * by);
-    return QRect(QPoint(static_cast<int>(std::floor(scaled.left())), static_cast<int>(std::floor(scaled.top()))),
-                 QPoint(static_cast<int>(std::ceil(scaled.right())) - 1, static_cast<int>(std::ceil(scaled.bottom())) - 1));
+    return QRect(
+        QPoint(static_cast<int>(std::floor(scaled.left())), static_cast<int>(std::floor(scaled.top()))),
+        QPoint(static_cast<int>(std::ceil(scaled.right())) - 1, static_cast<int>(std::ceil(scaled.bottom())) - 1));
 }
 
 QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double ratio)

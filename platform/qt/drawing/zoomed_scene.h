@@ -68,7 +68,7 @@ private:
     const QPixmap& picture(Element own) const;
 
     std::array<Placed, elementCount> placed_;
-    std::vector<Element> paintOrder_;  // the picture elements, lowest layer first
+    std::vector<Element> paintOrder_;                     // the picture elements, lowest layer first
     mutable std::array<QPixmap, elementCount> pictures_;  // at zoom_, once painted
     mutable std::array<bool, elementCount> made_{};
     mutable std::array<bool, elementCount> enlargedWhenPainted_{};  // kept at zoom 1

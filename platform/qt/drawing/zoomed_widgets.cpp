@@ -3,9 +3,9 @@
 #include "platform/qt/drawing/zoomed_widgets.h"
 
 #include "platform/qt/drawing/layout_widgets.h"
+#include "platform/qt/drawing/zoom.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/text_layer.h"
-#include "platform/qt/drawing/zoom.h"
 #include "screen/layout.h"
 
 #include <QWidget>

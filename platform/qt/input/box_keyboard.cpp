@@ -32,19 +32,15 @@ bool BoxKeyboard::eventFilter(QObject* watched, QEvent* event)
         bringBoxForward();
         return true;
     }
-    case QEvent::MouseButtonPress:
-        bringBoxForward();
-        return true;
+    case QEvent::MouseButtonPress: bringBoxForward(); return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        return true;
+    case QEvent::ContextMenu: return true;
     case QEvent::WindowActivate:
         if (widget == window_) bringBoxForward();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -17,8 +17,7 @@ public:
     KeyboardFocus() = default;
     KeyboardFocus(QWidget* window, QWidget* start, QWidget* aso, QWidget* panel, QWidget* back)
         : window_(window), start_(start), aso_(aso), panel_(panel), back_(back)
-    {
-    }
+    {}
 
     // Shows or hides `element` and moves the keyboard where it belongs.
     void showOrHide(QWidget* element, bool visible);

@@ -50,10 +50,8 @@ bool isModifier(int key)
     case Qt::Key_Hyper_R:
     case Qt::Key_Mode_switch:
     case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
+    case Qt::Key_NumLock: return true;
+    default: return false;
     }
 }
 
@@ -65,10 +63,8 @@ bool isGameKey(int key)
     case Qt::Key_F11:
     case Qt::Key_Menu:
     case Qt::Key_Pause:
-    case Qt::Key_Escape:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Escape: return true;
+    default: return false;
     }
 }
 
@@ -87,7 +83,8 @@ std::optional<KeyMap::Refusal> KeyMap::give(Direction direction, int key, Qt::Ke
 const KeyRule& keyRule()
 {
     struct GivenInTurn : KeyRule {
-        std::array<std::optional<KeyRefusal>, 4> judge(const std::array<std::optional<std::string>, 4>& names) const override
+        std::array<std::optional<KeyRefusal>, 4> judge(
+            const std::array<std::optional<std::string>, 4>& names) const override
         {
             std::array<std::optional<KeyRefusal>, 4> refused;
             KeyMap map;

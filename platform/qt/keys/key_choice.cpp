@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/keys/key_choice.h"
 
-#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/keys/keys_window.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/menu/own_window.h"
 #include "platform/qt/play/pause.h"
 

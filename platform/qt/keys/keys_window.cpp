@@ -144,13 +144,15 @@ void KeysWindow::take(int key, Qt::KeyboardModifiers modifiers)
     }
     switch (*refused) {
     case KeyMap::Refusal::Modifier:
-        said_->setText(QCoreApplication::translate("KeysWindow", "Shift、Ctrl、Alt などの修飾キーや、それを押しながらのキーは使えません。"));
+        said_->setText(QCoreApplication::translate(
+            "KeysWindow", "Shift、Ctrl、Alt などの修飾キーや、それを押しながらのキーは使えません。"));
         break;
     case KeyMap::Refusal::NotAnAnswer:
         said_->setText(QCoreApplication::translate("KeysWindow", "そのキーはゲームに届きません。"));
         break;
     case KeyMap::Refusal::Escape:  // with Shift: alone it ends the choice
-        said_->setText(QCoreApplication::translate("KeysWindow", "Esc キーは選べません。ゲームのページを閉じるキーです。"));
+        said_->setText(
+            QCoreApplication::translate("KeysWindow", "Esc キーは選べません。ゲームのページを閉じるキーです。"));
         break;
     case KeyMap::Refusal::NotAKey: break;  // a name in the settings file, never a key pressed
     case KeyMap::Refusal::Taken: {
@@ -161,9 +163,9 @@ void KeysWindow::take(int key, Qt::KeyboardModifiers modifiers)
         break;
     }
     case KeyMap::Refusal::GameKey:
-        said_->setText(QCoreApplication::translate(
-                           "KeysWindow", "%1 はゲームのキーです (ヘルプ、メニュー、全画面、一時停止)。")
-                           .arg(shownName(keyOf(key, modifiers))));
+        said_->setText(
+            QCoreApplication::translate("KeysWindow", "%1 はゲームのキーです (ヘルプ、メニュー、全画面、一時停止)。")
+                .arg(shownName(keyOf(key, modifiers))));
         break;
     }
     growForTheLine();

@@ -46,8 +46,8 @@ void GameMenu::addFirst(ContextMenu& menu)
         QAction* fresh = shown.addAction(QCoreApplication::translate("GameMenu", "新しいゲーム"), this,
                                          [this] { actions_.newGame(); });
         fresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-        QAction* pause = shown.addAction(QCoreApplication::translate("GameMenu", "一時停止"), this,
-                                         [this] { togglePause(); });
+        QAction* pause =
+            shown.addAction(QCoreApplication::translate("GameMenu", "一時停止"), this, [this] { togglePause(); });
         pause->setShortcut(QKeySequence(Qt::Key_Pause));
         pause->setCheckable(true);
         pause->setChecked(pause_.heldFor(Pause::Reason::Player));
@@ -58,12 +58,12 @@ void GameMenu::addFirst(ContextMenu& menu)
 void GameMenu::addLast(ContextMenu& menu)
 {
     menu.addSection([this](QMenu& shown) {
-        QAction* help = shown.addAction(QCoreApplication::translate("GameMenu", "ヘルプ"), this,
-                                        [this] { actions_.help(); });
+        QAction* help =
+            shown.addAction(QCoreApplication::translate("GameMenu", "ヘルプ"), this, [this] { actions_.help(); });
         help->setShortcut(QKeySequence(Qt::Key_F1));
         shown.addAction(QCoreApplication::translate("GameMenu", "このゲームについて"), this, [this] { about(); });
-        QAction* quit = shown.addAction(QCoreApplication::translate("GameMenu", "終了"), &window_,
-                                        [this] { window_.close(); });
+        QAction* quit =
+            shown.addAction(QCoreApplication::translate("GameMenu", "終了"), &window_, [this] { window_.close(); });
         quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     });
 }
@@ -73,8 +73,9 @@ void GameMenu::about()
     QMessageBox box(&window_);
     box.setWindowTitle(QCoreApplication::translate("GameMenu", "このゲームについて"));
     box.setIconPixmap(QApplication::windowIcon().pixmap(64));
-    box.setText(QStringLiteral("<b>%1</b> %2").arg(QCoreApplication::translate("GameMenu", "もこ-ぺりりん"),
-                                                   QCoreApplication::applicationVersion()));
+    box.setText(
+        QStringLiteral("<b>%1</b> %2")
+            .arg(QCoreApplication::translate("GameMenu", "もこ-ぺりりん"), QCoreApplication::applicationVersion()));
     box.setInformativeText(QCoreApplication::translate(
         "GameMenu", "豚が木に登るのを手伝うゲームです。\nMIT ライセンスの自由なソフトウェアです。"));
     fitToZoom(box, window_);
@@ -95,23 +96,18 @@ bool GameMenu::take(const QKeyEvent& key)
     }
     if (mods != Qt::NoModifier) return false;
     switch (key.key()) {
-    case Qt::Key_F1:
-        actions_.help();
-        return true;
+    case Qt::Key_F1: actions_.help(); return true;
     case Qt::Key_F10:
         if (menu_) menu_->open(window_.mapToGlobal(QPoint(0, 0)));
         return true;
-    case Qt::Key_Pause:
-        togglePause();
-        return true;
+    case Qt::Key_Pause: togglePause(); return true;
     case Qt::Key_Escape:
         // In a window Escape pauses a game under way; full screen, it leaves
         // full screen first; paused, it is the player back (PauseOverlay).
         if (!playing() || pause_.held() || (actions_.fullScreen && actions_.fullScreen())) return false;
         pause_.hold(Pause::Reason::Player);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

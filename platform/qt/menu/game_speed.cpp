@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/menu/game_speed.h"
 
-#include "platform/qt/play/game_clock.h"
-#include "platform/qt/menu/context_menu.h"
 #include "game/number_text.h"
+#include "platform/qt/menu/context_menu.h"
+#include "platform/qt/play/game_clock.h"
 #include "platform/qt/settings/game_settings.h"
 
 #include <QActionGroup>
@@ -84,7 +84,8 @@ void GameSpeed::apply(int percent, int arrowPercent)
     if (arrowPercent != fastest) {
         shown << QCoreApplication::translate("Speed", "矢印 %1 %", "the arrow's speed in the title").arg(arrowPercent);
     }
-    const QString named = shown.isEmpty() ? title_ : QStringLiteral("%1 (%2)").arg(title_, shown.join(QStringLiteral(", ")));
+    const QString named =
+        shown.isEmpty() ? title_ : QStringLiteral("%1 (%2)").arg(title_, shown.join(QStringLiteral(", ")));
     window_.setWindowTitle(QStringLiteral("%1 — %2").arg(named, ContextMenu::hint()));
 }
 

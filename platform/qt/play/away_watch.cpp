@@ -27,7 +27,8 @@ xcb_connection_t* x11()
 // Whether the X server's keyboard focus is on a window of the game's.
 bool focusIsOurs(xcb_connection_t* connection)
 {
-    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     if (!reply) return true;
     const xcb_window_t focus = reply->focus;
     std::free(reply);

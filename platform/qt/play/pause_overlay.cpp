@@ -3,8 +3,8 @@
 #include "platform/qt/play/pause_overlay.h"
 
 #include "platform/qt/play/away_watch.h"
-#include "platform/qt/play/pause.h"
 #include "platform/qt/play/game_phase.h"
+#include "platform/qt/play/pause.h"
 #include "screen/layout.h"
 
 #include <QCoreApplication>

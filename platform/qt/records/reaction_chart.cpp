@@ -22,7 +22,8 @@ constexpr int gridStep = 100;  // ms between the chart's level lines
 QString summary(const std::vector<ReactionPoint>& games, int best)
 {
     if (games.empty())
-        return QCoreApplication::translate("Records", "反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。");
+        return QCoreApplication::translate(
+            "Records", "反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。");
     return QCoreApplication::translate("Records", "%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。")
         .arg(games.size())
         .arg(games.back().median)
@@ -48,7 +49,10 @@ ReactionChart::ReactionChart(std::shared_ptr<const std::vector<ReactionPoint>> g
 
 QSize ReactionChart::sizeHint() const { return {fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 14}; }
 
-QSize ReactionChart::minimumSizeHint() const { return {fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 8}; }
+QSize ReactionChart::minimumSizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 8};
+}
 
 void ReactionChart::paintEvent(QPaintEvent*)
 {
@@ -57,25 +61,23 @@ void ReactionChart::paintEvent(QPaintEvent*)
     const QFontMetrics metrics = fontMetrics();
     const int left = metrics.horizontalAdvance(QStringLiteral("0000 ms")) + metrics.averageCharWidth();
     const QRect plot = rect().adjusted(left, metrics.height(), -metrics.averageCharWidth() * 2, -metrics.height());
-    if (plot.width() < 2 || plot.height() < 2)
-        return;
+    if (plot.width() < 2 || plot.height() < 2) return;
     const auto yOf = [&](double ms) { return plot.bottom() - ms * plot.height() / highest_; };
     // The levels, every 100 ms (fewer when they would crowd).
     int step = gridStep;
-    while (highest_ / step * metrics.height() > plot.height())
-        step *= 2;
+    while (highest_ / step * metrics.height() > plot.height()) step *= 2;
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     for (int ms = 0; ms <= highest_; ms += step) {
         const double y = yOf(ms);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRectF(0, y - metrics.height() / 2.0, left - metrics.averageCharWidth() / 2.0, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 ms").arg(ms));
+        painter.drawText(
+            QRectF(0, y - metrics.height() / 2.0, left - metrics.averageCharWidth() / 2.0, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 ms").arg(ms));
         painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     }
     const auto& games = *games_;
-    if (games.empty())
-        return;
+    if (games.empty()) return;
     // One column of pixels for one game or for several: their mean.
     const std::size_t count = games.size();
     const int columns = std::min<int>(plot.width(), static_cast<int>(count));
@@ -89,8 +91,8 @@ void ReactionChart::paintEvent(QPaintEvent*)
             quickest += games[i].fastest;
         }
         const double n = static_cast<double>(to - from);
-        const double x = columns == 1 ? plot.center().x()
-                                      : plot.left() + static_cast<double>(column) * plot.width() / (columns - 1);
+        const double x =
+            columns == 1 ? plot.center().x() : plot.left() + static_cast<double>(column) * plot.width() / (columns - 1);
         const QPointF m(x, yOf(median / n)), f(x, yOf(quickest / n));
         column == 0 ? medians.moveTo(m) : medians.lineTo(m);
         column == 0 ? fastest.moveTo(f) : fastest.lineTo(f);
@@ -128,7 +130,8 @@ QWidget* reactionsPage(std::shared_ptr<const std::vector<ReactionPoint>> games)
     auto* words = new QLabel(chart->accessibleDescription());
     words->setWordWrap(true);
     auto* key = new QLabel(QCoreApplication::translate(
-        "Records", "赤: ゲームごとの中央値　青: そのゲームの最速　緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)"));
+        "Records",
+        "赤: ゲームごとの中央値　青: そのゲームの最速　緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)"));
     key->setWordWrap(true);
     layout->addWidget(words);
     layout->addWidget(chart, 1);

@@ -55,20 +55,17 @@ void RecordLine::place()
         return needed.width() <= box.width() && needed.height() <= box.height();
     };
     int size = box.height() / 2;
-    while (size > box.height() / 5 && !fits(size, 0))
-        --size;
+    while (size > box.height() / 5 && !fits(size, 0)) --size;
     setWordWrap(!fits(size, 0));
     if (wordWrap())
-        for (size = box.height() / 3; size > 4 && !fits(size, Qt::TextWordWrap);)
-            --size;
+        for (size = box.height() / 3; size > 4 && !fits(size, Qt::TextWordWrap);) --size;
     font.setPixelSize(size);
     setFont(font);
 }
 
 bool RecordLine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_ && event->type() == QEvent::Resize && isVisible())
-        place();
+    if (watched == &window_ && event->type() == QEvent::Resize && isVisible()) place();
     return false;
 }
 

@@ -6,13 +6,13 @@
 #include "game/game_event.h"
 #include "records/game_tally.h"
 
-#include "platform/qt/menu/context_menu.h"
-#include "platform/qt/menu/own_window.h"
 #include "files/files.h"
+#include "platform/qt/menu/context_menu.h"
+#include "platform/qt/menu/game_speed.h"
+#include "platform/qt/menu/own_window.h"
 #include "platform/qt/records/record_line.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
-#include "platform/qt/menu/game_speed.h"
 #include "platform/qt/translations/player_line.h"
 
 #include <QCoreApplication>
@@ -64,11 +64,9 @@ void Records::heard(const GameEvent& event)
         ++game_;
         place_ = 0;
         median_ = 0;
-        if (line_)
-            line_->hide();
+        if (line_) line_->hide();
     } else if (std::holds_alternative<event::HelpShown>(event)) {
-        if (line_)
-            line_->hide();
+        if (line_) line_->hide();
     } else if (std::holds_alternative<event::TitleShown>(event)) {
         showPlace();
     }
@@ -96,14 +94,15 @@ void Records::finished(const Record& ended)
     const int median = game.reactions ? game.reactions->median : 0;
     worker_.post([this, path = *file, game, thisGame, median](std::stop_token stop) {
         auto reading = std::make_shared<const Reading>(read(path, readLimit, stop));
-        if (reading->state == Reading::State::Stopped)
-            return;
+        if (reading->state == Reading::State::Stopped) return;
         const int place = reading->best.placeOf(game);
-        QMetaObject::invokeMethod(this, [this, path, reading, place, thisGame, median] {
-            tellOnce(path, *reading);
-            if (thisGame == game_)
-                placeKnown(place, median);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, path, reading, place, thisGame, median] {
+                tellOnce(path, *reading);
+                if (thisGame == game_) placeKnown(place, median);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -119,25 +118,19 @@ void Records::placeKnown(int place, int median)
 void Records::showPlace()
 {
     // Only at the title: over the help page, during a game or its box, it waits.
-    if (phase_.phase() != Phase::Title || (place_ == 0 && median_ == 0))
-        return;
-    if (!line_)
-        line_ = new RecordLine(window_);
+    if (phase_.phase() != Phase::Title || (place_ == 0 && median_ == 0)) return;
+    if (!line_) line_ = new RecordLine(window_);
     QStringList words;
-    if (place_ > 0)
-        words << placeTaken(place_);
-    if (median_ > 0)
-        words << reactionTaken(median_);
+    if (place_ > 0) words << placeTaken(place_);
+    if (median_ > 0) words << reactionTaken(median_);
     line_->say(words.join(u'\n'));
 }
 
 void Records::tellOnce(const std::filesystem::path& file, const Reading& reading)
 {
-    if (toldOfFile_)
-        return;
+    if (toldOfFile_) return;
     const QString about = aboutTheFile(file, reading);
-    if (about.isEmpty())
-        return;
+    if (about.isEmpty()) return;
     toldOfFile_ = true;
     sayToPlayer(about);
 }
@@ -163,13 +156,14 @@ void Records::openWindow()
     const int opening = ++opening_;
     worker_.post([this, path = *file, opening](std::stop_token stop) {
         auto reading = std::make_shared<const Reading>(read(path, readLimit, stop));
-        if (reading->state == Reading::State::Stopped)
-            return;
-        QMetaObject::invokeMethod(this, [this, path, reading, opening] {
-            tellOnce(path, *reading);
-            if (shown_ && opening == opening_)
-                shown_->fill(*reading, aboutTheFile(path, *reading));
-        }, Qt::QueuedConnection);
+        if (reading->state == Reading::State::Stopped) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, path, reading, opening] {
+                tellOnce(path, *reading);
+                if (shown_ && opening == opening_) shown_->fill(*reading, aboutTheFile(path, *reading));
+            },
+            Qt::QueuedConnection);
     });
 }
 

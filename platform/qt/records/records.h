@@ -20,7 +20,7 @@ class QWidget;
 namespace moko {
 class ContextMenu;
 class Pause;
-}
+}  // namespace moko
 
 namespace moko::records {
 
@@ -74,13 +74,13 @@ private:
     std::unique_ptr<GameTally> tally_;
     RecordKeeper keeper_;
     RecordLine* line_ = nullptr;  // made when first needed: nothing of it at the title
-    int game_ = 0;           // counts games, so that a late reading of an earlier one is dropped
-    int place_ = 0;          // of the last game, once known
-    int median_ = 0;         // of its reactions, when timed
-    int opening_ = 0;        // counts the Records window's openings, for the same
+    int game_ = 0;                // counts games, so that a late reading of an earlier one is dropped
+    int place_ = 0;               // of the last game, once known
+    int median_ = 0;              // of its reactions, when timed
+    int opening_ = 0;             // counts the Records window's openings, for the same
     bool toldOfFile_ = false;
     QPointer<RecordsWindow> shown_;  // the Records window, while open
-    ReadingWorker worker_;  // last: it stops before the rest goes
+    ReadingWorker worker_;           // last: it stops before the rest goes
 };
 
 }  // namespace moko::records

@@ -44,26 +44,30 @@ QString padded(const QString& text, int width, bool right)
 int terminalWidth(const QString& text)
 {
     int width = 0;
-    for (const char32_t c : text.toUcs4())
-        width += wide(c) ? 2 : 1;
+    for (const char32_t c : text.toUcs4()) width += wide(c) ? 2 : 1;
     return width;
 }
 
 std::vector<Kind> shownKinds(const BestGames& best)
 {
     std::vector<Kind> kinds = best.played();
-    if (kinds.empty() || kinds.front() != Kind{})
-        kinds.insert(kinds.begin(), Kind{});
+    if (kinds.empty() || kinds.front() != Kind{}) kinds.insert(kinds.begin(), Kind{});
     return kinds;
 }
 
 QString kindName(Kind kind)
 {
     const QString speed = QCoreApplication::translate("Records", "速さ %1 %").arg(kind.speed);
-    return kind.arrow == fastestSpeed ? speed : QCoreApplication::translate("Records", "%1 矢 %2 %").arg(speed).arg(kind.arrow);
+    return kind.arrow == fastestSpeed ? speed
+                                      : QCoreApplication::translate("Records", "%1 矢 %2 %").arg(speed).arg(kind.arrow);
 }
 
-QStringList headings() { return {QCoreApplication::translate("Records", "順位"), QCoreApplication::translate("Records", "スコア"), QCoreApplication::translate("Records", "時間"), QCoreApplication::translate("Records", "反応"), QCoreApplication::translate("Records", "日付")}; }
+QStringList headings()
+{
+    return {QCoreApplication::translate("Records", "順位"), QCoreApplication::translate("Records", "スコア"),
+            QCoreApplication::translate("Records", "時間"), QCoreApplication::translate("Records", "反応"),
+            QCoreApplication::translate("Records", "日付")};
+}
 
 QString wonMark() { return QCoreApplication::translate("Records", "★勝ち"); }
 
@@ -83,21 +87,19 @@ QString reading() { return QCoreApplication::translate("Records", "読んでい�
 
 QString printed(const BestGames& best)
 {
-    if (best.empty())
-        return noGames() + u'\n';
+    if (best.empty()) return noGames() + u'\n';
     QString text;
     const QStringList names = headings();
     for (const Kind kind : best.played()) {
         const auto games = best.of(kind);
         std::vector<QStringList> lines{names};
-        for (std::size_t i = 0; i < games.size(); ++i)
-            lines.push_back(row(static_cast<int>(i) + 1, games[i]));
+        for (std::size_t i = 0; i < games.size(); ++i) lines.push_back(row(static_cast<int>(i) + 1, games[i]));
         std::vector<int> widths(static_cast<std::size_t>(names.size()), 0);
         for (const auto& cells : lines)
             for (qsizetype c = 0; c < cells.size(); ++c)
-                widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], terminalWidth(cells[c]));
-        if (!text.isEmpty())
-            text += u'\n';
+                widths[static_cast<std::size_t>(c)] =
+                    std::max(widths[static_cast<std::size_t>(c)], terminalWidth(cells[c]));
+        if (!text.isEmpty()) text += u'\n';
         text += kindName(kind) + u'\n';
         for (const auto& cells : lines) {
             QStringList shown;
@@ -105,8 +107,7 @@ QString printed(const BestGames& best)
             for (qsizetype c = 0; c < cells.size(); ++c)
                 shown << padded(cells[c], widths[static_cast<std::size_t>(c)], c + 1 < cells.size() && c != 1);
             QString joined = shown.join(QStringLiteral("  "));
-            while (joined.endsWith(u' '))
-                joined.chop(1);
+            while (joined.endsWith(u' ')) joined.chop(1);
             text += joined + u'\n';
         }
     }
@@ -115,15 +116,20 @@ QString printed(const BestGames& best)
 
 QString printedForPrograms(const BestGames& best)
 {
-    QString text = QStringLiteral("speed\tarrow\tplace\tscore\twon\tseconds\tdate\tright\twrong\tearly\tlate\tmedian_ms\t"
-                                  "fastest_ms\n");
+    QString text = QStringLiteral(
+        "speed\tarrow\tplace\tscore\twon\tseconds\tdate\tright\twrong\tearly\tlate\tmedian_ms\t"
+        "fastest_ms\n");
     for (const Kind kind : best.played()) {
         const auto games = best.of(kind);
         for (std::size_t i = 0; i < games.size(); ++i) {
             const Record& game = games[i];
-            QStringList cells{QString::number(game.speed), QString::number(game.arrow), QString::number(i + 1),
-                              QString::number(game.score), game.won() ? QStringLiteral("1") : QStringLiteral("0"),
-                              QString::fromStdString(seconds(game.ticks)), QString::fromStdString(isoDate(game.date))};
+            QStringList cells{QString::number(game.speed),
+                              QString::number(game.arrow),
+                              QString::number(i + 1),
+                              QString::number(game.score),
+                              game.won() ? QStringLiteral("1") : QStringLiteral("0"),
+                              QString::fromStdString(seconds(game.ticks)),
+                              QString::fromStdString(isoDate(game.date))};
             const auto& r = game.reactions;
             cells << (r ? QString::number(r->right) : QString()) << (r ? QString::number(r->wrong) : QString())
                   << (r ? QString::number(r->early) : QString()) << (r ? QString::number(r->late) : QString())
@@ -140,8 +146,7 @@ int printRecords()
     Reading reading;
     if (const auto file = recordsFile()) {
         reading = read(*file);
-        if (const QString about = aboutTheFile(*file, reading); !about.isEmpty())
-            sayToPlayer(about);
+        if (const QString about = aboutTheFile(*file, reading); !about.isEmpty()) sayToPlayer(about);
     }
     const bool person = ::isatty(STDOUT_FILENO) == 1;
     const QString text = person ? printed(reading.best) : printedForPrograms(reading.best);
@@ -149,7 +154,11 @@ int printRecords()
     return 0;
 }
 
-QString placeTaken(int place) { return place == 1 ? QCoreApplication::translate("Records", "新記録！") : QCoreApplication::translate("Records", "%1位！").arg(place); }
+QString placeTaken(int place)
+{
+    return place == 1 ? QCoreApplication::translate("Records", "新記録！")
+                      : QCoreApplication::translate("Records", "%1位！").arg(place);
+}
 
 QString reactionTaken(int median) { return QCoreApplication::translate("Records", "反応 %1 ms").arg(median); }
 
@@ -159,11 +168,15 @@ QString aboutTheFile(const std::filesystem::path& file, const Reading& reading)
         return QCoreApplication::translate("Records", "records.txt in %1 cannot be read (%2); it is left as it is")
             .arg(pathText(file), QString::fromStdString(reading.message));
     if (reading.shortened)
-        return QCoreApplication::translate("Records", "records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is")
+        return QCoreApplication::translate(
+                   "Records",
+                   "records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is")
             .arg(pathText(file))
             .arg(readLimit >> 20);
     if (reading.skipped > 0)
-        return QCoreApplication::translate("Records", "lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is")
+        return QCoreApplication::translate(
+                   "Records",
+                   "lines of records.txt in %1 that are no game were passed over (%2 of them); the file is left as it is")
             .arg(pathText(file))
             .arg(reading.skipped);
     return {};
@@ -171,12 +184,15 @@ QString aboutTheFile(const std::filesystem::path& file, const Reading& reading)
 
 QString notKept(const std::filesystem::path& file, const std::string& why)
 {
-    return QCoreApplication::translate("Records", "this game's result could not be kept in records.txt in %1 (%2)").arg(pathText(file), QString::fromStdString(why));
+    return QCoreApplication::translate("Records", "this game's result could not be kept in records.txt in %1 (%2)")
+        .arg(pathText(file), QString::fromStdString(why));
 }
 
 QString noDataFolder()
 {
-    return QCoreApplication::translate("Records", "this game's result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set)");
+    return QCoreApplication::translate(
+        "Records",
+        "this game's result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set)");
 }
 
 }  // namespace moko::records

@@ -23,7 +23,7 @@ QStringList headings();                          // place, score, time, reaction
 QStringList row(int place, const Record& game);  // a win marked, the date in the player's locale
 QString wonMark();                               // beside a won game's score
 QString noGames();
-QString reading();                               // while the file is being read
+QString reading();  // while the file is being read
 
 // --records for a person: per kind a heading, then its columns lined up in
 // spaces, East Asian wide characters counted twice.

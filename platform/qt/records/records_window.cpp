@@ -42,7 +42,8 @@ QWidget* pageOf(std::span<const Record> games, const QFont& font)
         const QStringList cells = row(r + 1, game);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c == columns - 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(c == columns - 1 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                    : Qt::AlignRight | Qt::AlignVCenter);
             if (game.won()) {
                 QFont bold = item->font();
                 bold.setBold(true);
@@ -59,14 +60,12 @@ QWidget* pageOf(std::span<const Record> games, const QFont& font)
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = table->frameWidth() * 2;
     int rowHeight = 0;
-    for (int r = 0; r < table->rowCount(); ++r)
-        rowHeight = std::max(rowHeight, table->rowHeight(r));
+    for (int r = 0; r < table->rowCount(); ++r) rowHeight = std::max(rowHeight, table->rowHeight(r));
     int width = 0;
-    for (int c = 0; c < columns; ++c)
-        width += table->columnWidth(c);
-    table->setMinimumSize(width + frame + table->fontMetrics().averageCharWidth() * 2,
-                          table->horizontalHeader()->sizeHint().height() +
-                              rowHeight * static_cast<int>(BestGames::kept) + frame);
+    for (int c = 0; c < columns; ++c) width += table->columnWidth(c);
+    table->setMinimumSize(
+        width + frame + table->fontMetrics().averageCharWidth() * 2,
+        table->horizontalHeader()->sizeHint().height() + rowHeight * static_cast<int>(BestGames::kept) + frame);
     table->setCurrentCell(0, 0);
     return table;
 }
@@ -77,8 +76,7 @@ RecordsWindow::RecordsWindow(Kind kindNow, QWidget* parent) : QDialog(parent), n
 {
     setObjectName(QStringLiteral("records"));
     setWindowTitle(title());
-    if (parent)
-        setFont(parent->font());
+    if (parent) setFont(parent->font());
     pages_ = new QTabWidget;
     auto* waiting = new QLabel(reading());
     waiting->setAlignment(Qt::AlignCenter);
@@ -105,8 +103,7 @@ void RecordsWindow::fill(const Reading& reading, const QString& about)
     }
     for (const Kind kind : shownKinds(reading.best)) {
         const int at = pages_->addTab(pageOf(reading.best.of(kind), font()), kindName(kind));
-        if (kind == now_)
-            pages_->setCurrentIndex(at);
+        if (kind == now_) pages_->setCurrentIndex(at);
     }
     pages_->addTab(reactionsPage(std::make_shared<const std::vector<ReactionPoint>>(reading.reactions)),
                    QCoreApplication::translate("Records", "反応"));

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/sdl/controllers.h"
 
-#include "platform/qt/sdl/sdl_library.h"
-#include "platform/qt/sdl/stick_axis.h"
 #include "platform/qt/input/game_input.h"
 #include "platform/qt/input/input_hold.h"
 #include "platform/qt/play/pause.h"
+#include "platform/qt/sdl/sdl_library.h"
+#include "platform/qt/sdl/stick_axis.h"
 #include "platform/qt/translations/player_line.h"
 
 #include <QApplication>
@@ -142,14 +142,15 @@ void Controllers::handle(const SDL_Event& event)
         const auto open = std::ranges::find(open_, event.caxis.which, &OpenPad::id);
         if (open == open_.end()) return;
         if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-            if (const int way = open->x.move(event.caxis.value)) press(way < 0 ? PadPress::Left : PadPress::Right, open->id);
+            if (const int way = open->x.move(event.caxis.value))
+                press(way < 0 ? PadPress::Left : PadPress::Right, open->id);
         } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-            if (const int way = open->y.move(event.caxis.value)) press(way < 0 ? PadPress::Up : PadPress::Down, open->id);
+            if (const int way = open->y.move(event.caxis.value))
+                press(way < 0 ? PadPress::Up : PadPress::Down, open->id);
         }
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

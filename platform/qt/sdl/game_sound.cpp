@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/sdl/game_sound.h"
 
-#include "platform/qt/menu/context_menu.h"
 #include "files/files.h"
+#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/play/pause.h"
 #include "platform/qt/settings/game_settings.h"
 #include "platform/qt/translations/player_line.h"
@@ -29,7 +29,11 @@ void sayNoSound(const std::string& reason)
 
 GameSound::GameSound(const PhaseFollower& phase, Pause& pause, ContextMenu& menu, GameSettings& settings,
                      bool silentThisRun)
-    : pause_(pause), settings_(settings), on_(!silentThisRun && settings.sound()), device_(sayNoSound), cues_(*this, phase)
+    : pause_(pause),
+      settings_(settings),
+      on_(!silentThisRun && settings.sound()),
+      device_(sayNoSound),
+      cues_(*this, phase)
 {
     const int kept = settings.volume();
     if (std::ranges::find(volumes, kept) != volumes.end()) volume_ = kept;

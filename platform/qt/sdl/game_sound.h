@@ -27,7 +27,8 @@ public:
     static constexpr std::size_t volumeCount = (volumeRule.most - volumeRule.least) / volumeRule.step + 1;
     static constexpr std::array<int, volumeCount> volumes = [] {
         std::array<int, volumeCount> each{};
-        for (std::size_t i = 0; i < each.size(); ++i) each[i] = volumeRule.least + static_cast<int>(i) * volumeRule.step;
+        for (std::size_t i = 0; i < each.size(); ++i)
+            each[i] = volumeRule.least + static_cast<int>(i) * volumeRule.step;
         return each;
     }();
 

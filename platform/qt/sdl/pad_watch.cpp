@@ -24,7 +24,8 @@ constexpr int joystickButton = 0x120;
 
 // Whether any entry of `folder` is named `start` followed by more; calls
 // `each` with the whole name of every such entry until it says true.
-template <typename Each> bool anyNamed(const std::string& folder, const char* start, Each each)
+template <typename Each>
+bool anyNamed(const std::string& folder, const char* start, Each each)
 {
     DIR* listing = opendir(folder.c_str());
     if (!listing) return false;
@@ -70,8 +71,7 @@ PadWatch::PadWatch(InputFolders folders, QObject* parent)
     notifier_.emplace(inotify_, QSocketNotifier::Read);
     connect(&*notifier_, &QSocketNotifier::activated, this, [this] {
         alignas(inotify_event) std::array<char, 4096> events;
-        while (read(inotify_, events.data(), events.size()) > 0) {
-        }
+        while (read(inotify_, events.data(), events.size()) > 0) {}
         emit changed();
     });
 }

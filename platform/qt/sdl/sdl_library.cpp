@@ -10,7 +10,8 @@ namespace moko {
 
 namespace {
 
-template <typename Function> bool find(void* library, const char* name, Function& function)
+template <typename Function>
+bool find(void* library, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(dlsym(library, name));
     return function != nullptr;

@@ -9,7 +9,7 @@ namespace moko {
 // next one counts. Held out, it does not repeat.
 class StickAxis {
 public:
-    static constexpr int pressed = 16384;   // of 32767
+    static constexpr int pressed = 16384;  // of 32767
     static constexpr int released = 10923;
 
     // The axis's new position; -1 or +1 when it makes a press that way, else 0.

@@ -29,7 +29,8 @@ QString shown(const fs::path& path)
 {
     std::string text = path.string();
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/' && text.starts_with(std::string(home) + '/')) text = "~" + text.substr(std::strlen(home));
+    if (home && home[0] == '/' && text.starts_with(std::string(home) + '/'))
+        text = "~" + text.substr(std::strlen(home));
     return fromStd(files::quoted(text));
 }
 
@@ -39,7 +40,8 @@ QString offered(const SettingRule& rule)
 {
     switch (rule.kind) {
     case SettingRule::Kind::Number:
-        if (rule.step == 1) return say(QT_TRANSLATE_NOOP("Settings", "a whole number from %1 to %2")).arg(rule.least).arg(rule.most);
+        if (rule.step == 1)
+            return say(QT_TRANSLATE_NOOP("Settings", "a whole number from %1 to %2")).arg(rule.least).arg(rule.most);
         return say(QT_TRANSLATE_NOOP("Settings", "a whole number from %1 to %2 in steps of %3"))
             .arg(rule.least)
             .arg(rule.most)
@@ -61,11 +63,15 @@ QString refused(KeyRefusal refusal)
 {
     switch (refusal) {
     case KeyRefusal::NotAKey: return say(QT_TRANSLATE_NOOP("Settings", "a key's name or none"));
-    case KeyRefusal::Modifier: return say(QT_TRANSLATE_NOOP("Settings", "a modifier, or a key with Ctrl, Alt or Super"));
-    case KeyRefusal::NotAnAnswer: return say(QT_TRANSLATE_NOOP("Settings", "a media or system key, which never reaches the game"));
-    case KeyRefusal::Escape: return say(QT_TRANSLATE_NOOP("Settings", "Escape, which leaves the Keys window and the help page"));
+    case KeyRefusal::Modifier:
+        return say(QT_TRANSLATE_NOOP("Settings", "a modifier, or a key with Ctrl, Alt or Super"));
+    case KeyRefusal::NotAnAnswer:
+        return say(QT_TRANSLATE_NOOP("Settings", "a media or system key, which never reaches the game"));
+    case KeyRefusal::Escape:
+        return say(QT_TRANSLATE_NOOP("Settings", "Escape, which leaves the Keys window and the help page"));
     case KeyRefusal::Taken: return say(QT_TRANSLATE_NOOP("Settings", "another direction's arrow or key"));
-    case KeyRefusal::GameKey: return say(QT_TRANSLATE_NOOP("Settings", "one of the game's own keys (help, menu, full screen, pause)"));
+    case KeyRefusal::GameKey:
+        return say(QT_TRANSLATE_NOOP("Settings", "one of the game's own keys (help, menu, full screen, pause)"));
     }
     return {};
 }
@@ -76,29 +82,33 @@ void tell(const SettingsText::Problem& problem)
     const QString name = fromStd(files::quoted(problem.name));
     switch (problem.kind) {
     case SettingsText::Problem::Kind::NotASetting:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "settings, line %1: %2 is not name=value; the game "
-                                                      "leaves it aside"))
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "settings, line %1: %2 is not name=value; the game "
+                                          "leaves it aside"))
                         .arg(line, name));
         break;
     case SettingsText::Problem::Kind::UnknownName:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "settings, line %1: the game has no setting %2; it "
-                                                      "leaves it aside"))
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "settings, line %1: the game has no setting %2; it "
+                                          "leaves it aside"))
                         .arg(line, name));
         break;
     case SettingsText::Problem::Kind::Refused: {
         const auto setting = settingNamed(problem.name);
-        const QString what = setting ? offered(rule(*setting))
-                                     : say(QT_TRANSLATE_NOOP("Settings", "a size as @Size(WIDTH HEIGHT)"));
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "settings, line %1: %2 is %3, not %4; the game "
-                                                      "leaves it aside"))
+        const QString what =
+            setting ? offered(rule(*setting)) : say(QT_TRANSLATE_NOOP("Settings", "a size as @Size(WIDTH HEIGHT)"));
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "settings, line %1: %2 is %3, not %4; the game "
+                                          "leaves it aside"))
                         .arg(line, fromStd(problem.name), fromStd(files::quoted(problem.value)), what));
         break;
     }
     case SettingsText::Problem::Kind::KeyRefused:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "settings, line %1: %2 is %3, which the Keys window "
-                                                      "refuses: %4; the game leaves it aside"))
-                        .arg(line, fromStd(problem.name), fromStd(files::quoted(problem.value)),
-                             refused(problem.refusal)));
+        sayToPlayer(
+            say(QT_TRANSLATE_NOOP("Settings",
+                                  "settings, line %1: %2 is %3, which the Keys window "
+                                  "refuses: %4; the game leaves it aside"))
+                .arg(line, fromStd(problem.name), fromStd(files::quoted(problem.value)), refused(problem.refusal)));
         break;
     }
 }
@@ -114,36 +124,42 @@ void tell(const SettingsNotice& notice)
     using Kind = SettingsNotice::Kind;
     switch (notice.kind) {
     case Kind::NoFolder:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "no folder for the settings (HOME and "
-                                                      "XDG_CONFIG_HOME are unset or not absolute paths); the game "
-                                                      "keeps them for this run only")));
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "no folder for the settings (HOME and "
+                                          "XDG_CONFIG_HOME are unset or not absolute paths); the game "
+                                          "keeps them for this run only")));
         break;
     case Kind::Link:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "the settings file %1 is a symbolic link; the "
-                                                      "game reads it but never writes through it, and keeps changes "
-                                                      "for this run only"))
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "the settings file %1 is a symbolic link; the "
+                                          "game reads it but never writes through it, and keeps changes "
+                                          "for this run only"))
                         .arg(shown(notice.file)));
         break;
     case Kind::NotRegular:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "the settings file %1 is not a regular file; the "
-                                                      "game leaves it alone and keeps its settings for this run only"))
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "the settings file %1 is not a regular file; the "
+                                          "game leaves it alone and keeps its settings for this run only"))
                         .arg(shown(notice.file)));
         break;
     case Kind::SetAside:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "the settings file %1 is damaged (%2); it is set "
-                                                      "aside whole as %3 and the game starts with its defaults"))
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "the settings file %1 is damaged (%2); it is set "
+                                          "aside whole as %3 and the game starts with its defaults"))
                         .arg(shown(notice.file), say(damage(notice.damage)), fromStd(notice.aside)));
         break;
     case Kind::DamagedKept:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "the settings file %1 is damaged (%2) and stays "
-                                                      "as it is; the game starts with its defaults and keeps its "
-                                                      "settings for this run only"))
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "the settings file %1 is damaged (%2) and stays "
+                                          "as it is; the game starts with its defaults and keeps its "
+                                          "settings for this run only"))
                         .arg(shown(notice.file), say(damage(notice.damage))));
         break;
     case Kind::CannotRead:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "cannot read the settings file %1 (%2); the game "
-                                                      "starts with its defaults and keeps its settings for this run "
-                                                      "only"))
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "cannot read the settings file %1 (%2); the game "
+                                          "starts with its defaults and keeps its settings for this run "
+                                          "only"))
                         .arg(shown(notice.file), QString::fromLocal8Bit(notice.why.c_str())));
         break;
     case Kind::Problem: tell(notice.problem); break;
@@ -151,11 +167,13 @@ void tell(const SettingsNotice& notice)
         sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "settings: %1 more lines left aside")).arg(notice.more));
         break;
     case Kind::Unsaved:
-        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings", "cannot save the settings in %1 (%2); the game keeps "
-                                                      "them for this run only"))
+        sayToPlayer(say(QT_TRANSLATE_NOOP("Settings",
+                                          "cannot save the settings in %1 (%2); the game keeps "
+                                          "them for this run only"))
                         .arg(shown(notice.file),
-                             notice.locked ? say(QT_TRANSLATE_NOOP("Settings", "another copy of the game holds its folder"))
-                                           : QString::fromLocal8Bit(notice.why.c_str())));
+                             notice.locked
+                                 ? say(QT_TRANSLATE_NOOP("Settings", "another copy of the game holds its folder"))
+                                 : QString::fromLocal8Bit(notice.why.c_str())));
         break;
     }
 }
@@ -176,9 +194,9 @@ Setting keySetting(Direction direction) { return keySettings[static_cast<std::si
 }  // namespace
 
 GameSettings::GameSettings()
-    : file_(folder(), [](const SettingsNotice& notice) { tell(notice); }, &keyRule())
-{
-}
+    : file_(
+          folder(), [](const SettingsNotice& notice) { tell(notice); }, &keyRule())
+{}
 
 std::optional<QSize> GameSettings::windowSize() const
 {

@@ -4,11 +4,11 @@
 #include "platform/qt/start_up/command_line.h"
 
 #include "files/files.h"
-#include "platform/qt/records/records_table.h"
 #include "platform/qt/menu/game_speed.h"
+#include "platform/qt/records/records_table.h"
 #include "platform/qt/start_up/identity.h"
-#include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
+#include "platform/qt/translations/player_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -59,11 +59,11 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
-        "CommandLine",
-        "もこ-ぺりりん (moko-peririn): help the pig climb the tree. When the arrow\n"
-        "shows beside the tree, press that arrow key; ten climbs before the time\n"
-        "runs out win the game.")));
+    parser.setApplicationDescription(
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "もこ-ぺりりん (moko-peririn): help the pig climb the tree. When the arrow\n"
+                              "shows beside the tree, press that arrow key; ten climbs before the time\n"
+                              "runs out win the game.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   say(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -90,7 +90,9 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
                               "Play without sound for this run (the window's menu switches it for every run).")));
     const QCommandLineOption records(
         QStringLiteral("records"),
-        say(QT_TRANSLATE_NOOP("CommandLine", "Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.")));
+        say(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Print the ten best games of each kind and exit: lined up in a terminal, tab-separated into a pipe.")));
     // -platform and the like are single words, so an error names them whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
@@ -113,9 +115,9 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
         return 1;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        sayToPlayer(say(QT_TRANSLATE_NOOP("CommandLine",
-                                          "unexpected argument %1: the game takes no arguments (try --help)"))
-                        .arg(quoted(extra.first())));
+        sayToPlayer(
+            say(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1: the game takes no arguments (try --help)"))
+                .arg(quoted(extra.first())));
         return 1;
     }
     if (parser.isSet(help)) {
@@ -132,11 +134,11 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
         const QString value = parser.value(speed);
         options.speed = GameSpeed::parse(value);
         if (!options.speed) {
-            sayToPlayer(say(QT_TRANSLATE_NOOP("CommandLine",
-                                              "--speed takes a whole number from %1 to %2, not %3 (try --help)"))
-                            .arg(GameSpeed::slowest)
-                            .arg(GameSpeed::fastest)
-                            .arg(quoted(value)));
+            sayToPlayer(
+                say(QT_TRANSLATE_NOOP("CommandLine", "--speed takes a whole number from %1 to %2, not %3 (try --help)"))
+                    .arg(GameSpeed::slowest)
+                    .arg(GameSpeed::fastest)
+                    .arg(quoted(value)));
             return 1;
         }
     }

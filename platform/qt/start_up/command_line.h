@@ -13,7 +13,7 @@ namespace moko {
 struct StartOptions {
     std::optional<int> speed;       // --speed PERCENT
     std::optional<int> arrowSpeed;  // --arrow-speed PERCENT
-    bool noSound = false;      // --no-sound
+    bool noSound = false;           // --no-sound
 };
 
 // The game answers --help and --version as other programs do, prints its

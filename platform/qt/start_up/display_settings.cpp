@@ -4,8 +4,8 @@
 
 #include "files/files.h"
 #include "game/number_text.h"
-#include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
+#include "platform/qt/translations/player_line.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -49,8 +49,9 @@ void setAsideUnless(const char* variable, bool (*accepted)(const QByteArray&), c
 {
     const QByteArray value = qgetenv(variable);
     if (value.isEmpty() || accepted(value)) return;
-    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp", "%1 is %2, not %3; the game leaves "
-                                                                   "it aside and starts at scale 1"))
+    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp",
+                                                        "%1 is %2, not %3; the game leaves "
+                                                        "it aside and starts at scale 1"))
             .arg(QLatin1String(variable), QString::fromStdString(files::quoted(value.toStdString())),
                  gameLanguage::text("StartUp", what)));
     qunsetenv(variable);
@@ -69,9 +70,10 @@ bool displayCanDraw()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->depth() >= 15) return true;
-    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp", "the display has only %1-bit colour; "
-                                                                   "the game needs at least 15-bit colour (thousands "
-                                                                   "of colours)"))
+    say(gameLanguage::text("StartUp", QT_TRANSLATE_NOOP("StartUp",
+                                                        "the display has only %1-bit colour; "
+                                                        "the game needs at least 15-bit colour (thousands "
+                                                        "of colours)"))
             .arg(screen->depth()));
     return false;
 }

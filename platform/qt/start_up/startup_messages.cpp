@@ -3,8 +3,8 @@
 #include "platform/qt/start_up/startup_messages.h"
 
 #include "platform/qt/start_up/display_settings.h"
-#include "platform/qt/translations/player_line.h"
 #include "platform/qt/translations/game_language.h"
+#include "platform/qt/translations/player_line.h"
 
 #include <QByteArray>
 #include <QList>
@@ -44,11 +44,13 @@ void startUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         return;
     }
     if (!platformNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        say(QT_TRANSLATE_NOOP("StartUp", "cannot open the game window: no display could be reached "
-                                         "(run it on a desktop, or set DISPLAY)"));
+        say(QT_TRANSLATE_NOOP("StartUp",
+                              "cannot open the game window: no display could be reached "
+                              "(run it on a desktop, or set DISPLAY)"));
     } else {
-        say(QT_TRANSLATE_NOOP("StartUp", "cannot open the game window: the window system could not "
-                                         "be started. Qt says:"));
+        say(QT_TRANSLATE_NOOP("StartUp",
+                              "cannot open the game window: the window system could not "
+                              "be started. Qt says:"));
         for (const QByteArray& held : heldBack) sayAsIs(held);
         sayAsIs(line);
     }

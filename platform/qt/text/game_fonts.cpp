@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/text/game_fonts.h"
 
-#include "platform/qt/translations/player_line.h"
 #include "platform/qt/text/game_texts.h"
 #include "platform/qt/translations/game_language.h"
+#include "platform/qt/translations/player_line.h"
 #include "screen/layout.h"
 
 #include <QFontDatabase>
@@ -76,7 +76,8 @@ bool fits(const QFontMetrics& metrics, const QString& text, QPointF at, QSize bo
 
 // The largest size, from `pixels` down, at which `fitsAt` holds; the smallest
 // size if none does.
-template <typename FitsAt> QFont largestFitting(const QString& face, int pixels, bool bold, bool drawsText, FitsAt fitsAt)
+template <typename FitsAt>
+QFont largestFitting(const QString& face, int pixels, bool bold, bool drawsText, FitsAt fitsAt)
 {
     for (; pixels > smallestPixels; --pixels) {
         const QFont font = fontOf(face, pixels, bold, drawsText);
@@ -87,7 +88,8 @@ template <typename FitsAt> QFont largestFitting(const QString& face, int pixels,
 
 // Whether every one of `items` fits. The one that did not fit at the size
 // before is tried first, so that a size still too large fails at once.
-template <typename Item, typename FitsOne> auto allFit(const std::vector<Item>& items, FitsOne fitsOne)
+template <typename Item, typename FitsOne>
+auto allFit(const std::vector<Item>& items, FitsOne fitsOne)
 {
     return [&items, fitsOne, last = std::size_t{0}](const QFontMetrics& metrics) mutable {
         if (items.empty()) return true;
@@ -113,12 +115,16 @@ auto linesFit(const std::vector<GameTexts::Line>& lines, int zoom, int heightAtO
         // Within its band too, which the window cuts it to.
         const QPointF at = line.topLeft(heightAtOne) * zoom;
         const QSize band(window.width(), heightAtOne * zoom);
-        return m.height() <= band.height() && fits(m, line.text, QPointF(at.x(), 0), band) && fits(m, line.text, at, window);
+        return m.height() <= band.height() && fits(m, line.text, QPointF(at.x(), 0), band) &&
+               fits(m, line.text, at, window);
     });
 }
 // How far a text's ink reaches left of where it is written: a pixel for
 // IPAPGothic's T, whose bar starts before its origin.
-int overhang(const QFontMetrics& metrics, const QString& text) { return std::max(0, -metrics.boundingRect(text).left()); }
+int overhang(const QFontMetrics& metrics, const QString& text)
+{
+    return std::max(0, -metrics.boundingRect(text).left());
+}
 
 // The label writes every caption that far in from its left edge, so that no
 // caption's ink is cut.
@@ -217,10 +223,11 @@ const GameFonts& titleFonts()
         const GameTexts& texts = gameTexts();
         const auto [face, drawsText] = faceFor(GameFonts::listedFaces(), texts);
         if (!drawsText) {
-            const QString warning = gameLanguage::text(
-                "Fonts", QT_TRANSLATE_NOOP("Fonts", "no installed font can draw the game's Japanese "
-                                                    "text, so it shows as boxes; install the package "
-                                                    "fonts-ipafont-gothic to read it"));
+            const QString warning =
+                gameLanguage::text("Fonts", QT_TRANSLATE_NOOP("Fonts",
+                                                              "no installed font can draw the game's Japanese "
+                                                              "text, so it shows as boxes; install the package "
+                                                              "fonts-ipafont-gothic to read it"));
             sayToPlayer(warning);
         }
         GameFonts settled = titleFontsIn(face, drawsText, texts, 1);

@@ -19,15 +19,15 @@ struct GameFonts {
     QString face;            // the family of every font below
     bool drawsText = false;  // whether `face` has every glyph of the game's texts
 
-    QFont buttons;  // the window's own font, which its buttons take
-    QFont panel;    // the help text
-    QFont label;    // the remaining time
+    QFont buttons;        // the window's own font, which its buttons take
+    QFont panel;          // the help text
+    QFont label;          // the remaining time
     int labelIndent = 0;  // how far in the label writes, for ink its face sets left of a letter
-    QFont score;    // the score line, as bold as the label and as large as fits
+    QFont score;          // the score line, as bold as the label and as large as fits
 
-    int zoom = 1;              // the zoom they are fitted for
-    bool scoreFitted = false;  // whether the score's is fitted too
-    bool playFitted = false;   // whether the help text's is fitted too (and the score's)
+    int zoom = 1;                            // the zoom they are fitted for
+    bool scoreFitted = false;                // whether the score's is fitted too
+    bool playFitted = false;                 // whether the help text's is fitted too (and the score's)
     std::shared_ptr<const GameTexts> texts;  // the texts they are fitted to, in the language they were in
 
     // These fonts, fitted at zoom 1, fitted again for the scene at `zoom`:

@@ -36,7 +36,9 @@ QRect TextLayer::write(const QString& text, const QFont& font)
     const QRect band(at.x(), at.y(), std::max(surfaceWidth_ - at.x(), 0), height);
     position_ = QPointF(0, position_.y() + height);
 
-    const auto same = [&](const Line& line) { return line.at == QPointF(at) && line.text == text && line.font == font; };
+    const auto same = [&](const Line& line) {
+        return line.at == QPointF(at) && line.text == text && line.font == font;
+    };
     if (!lines_.empty() && same(lines_.back())) return {};
 
     // The same line written again where it stands keeps its layout.
@@ -44,8 +46,14 @@ QRect TextLayer::write(const QString& text, const QFont& font)
     if (const auto old = std::ranges::find_if(lines_, same); old != lines_.end()) {
         line = *old;
     } else {
-        line = {text, font, QPointF(at), band, QRect(at, QSize(measures.metrics.horizontalAdvance(text), height)),
-                QStaticText(text), QFont(), QStaticText()};
+        line = {text,
+                font,
+                QPointF(at),
+                band,
+                QRect(at, QSize(measures.metrics.horizontalAdvance(text), height)),
+                QStaticText(text),
+                QFont(),
+                QStaticText()};
         line.layout.setTextFormat(Qt::PlainText);
         line.layout.prepare(QTransform(), font);
         prepareShown(line);

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/window_size/window_size.h"
 
-#include "platform/qt/menu/context_menu.h"
 #include "platform/qt/drawing/pixel_art.h"
-#include "platform/qt/window_size/x11_ratio.h"
 #include "platform/qt/drawing/zoom.h"
+#include "platform/qt/menu/context_menu.h"
+#include "platform/qt/window_size/x11_ratio.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,8 +40,7 @@ bool plain(const QWidget& window)
 
 }  // namespace
 
-WindowSize::WindowSize(QWidget& window, GameSettings& settings)
-    : QObject(&window), window_(window), settings_(settings)
+WindowSize::WindowSize(QWidget& window, GameSettings& settings) : QObject(&window), window_(window), settings_(settings)
 {
     window_.setMinimumSize(Zoom::scene());
     settling_.setSingleShot(true);
@@ -65,10 +64,7 @@ int WindowSize::firstZoom(QSize available, QSize frame)
 
 int WindowSize::largestZoom(QSize available, QSize frame) { return Zoom::fitting(available - frame); }
 
-QSize WindowSize::atZoom(int zoom, double ratio)
-{
-    return independentPixels(Zoom::scene() * zoom, ratio);
-}
+QSize WindowSize::atZoom(int zoom, double ratio) { return independentPixels(Zoom::scene() * zoom, ratio); }
 
 QSize WindowSize::available() const
 {
@@ -84,18 +80,15 @@ QSize WindowSize::frame() const
     return devicePixels(drawn, window_.devicePixelRatioF());
 }
 
-QSize WindowSize::largest() const
-{
-    return atZoom(largestZoom(available(), frame()), window_.devicePixelRatioF());
-}
+QSize WindowSize::largest() const { return atZoom(largestZoom(available(), frame()), window_.devicePixelRatioF()); }
 
 void WindowSize::restore()
 {
     const double ratio = window_.devicePixelRatioF();
     const std::optional<QSize> kept = settings_.windowSize();
     // A size kept on a larger screen is brought onto this one.
-    normal_ = kept ? kept->boundedTo(largest()).expandedTo(Zoom::scene())
-                   : atZoom(firstZoom(available(), frame()), ratio);
+    normal_ =
+        kept ? kept->boundedTo(largest()).expandedTo(Zoom::scene()) : atZoom(firstZoom(available(), frame()), ratio);
     window_.resize(normal_);
     switch (settings_.windowState()) {
     case GameSettings::WindowState::Maximised: window_.setWindowState(Qt::WindowMaximized); break;
@@ -149,7 +142,8 @@ void WindowSize::fitTheScreen()
 {
     if (!plain(window_)) return;
     const QSize most = largest();
-    if (window_.width() > most.width() || window_.height() > most.height()) window_.resize(window_.size().boundedTo(most));
+    if (window_.width() > most.width() || window_.height() > most.height())
+        window_.resize(window_.size().boundedTo(most));
     tellTheWindowManager();
 }
 
@@ -159,11 +153,13 @@ void WindowSize::addTo(ContextMenu& menu)
         const int fits = largestZoom(available(), frame());
         const int current = Zoom::fitting(devicePixels(window_.size(), window_.devicePixelRatioF()));
         for (int zoom = 1; zoom <= fits; ++zoom) {
-            QAction* action = shown.addAction(QStringLiteral("%1×").arg(zoom), this, [this, zoom] { showAtZoom(zoom); });
+            QAction* action =
+                shown.addAction(QStringLiteral("%1×").arg(zoom), this, [this, zoom] { showAtZoom(zoom); });
             action->setCheckable(true);
             action->setChecked(plain(window_) && zoom == current);
         }
-        QAction* full = shown.addAction(QCoreApplication::translate("WindowSize", "全画面表示"), this, [this](bool on) { setFullScreen(on); });
+        QAction* full = shown.addAction(QCoreApplication::translate("WindowSize", "全画面表示"), this,
+                                        [this](bool on) { setFullScreen(on); });
         full->setShortcut(QKeySequence(Qt::Key_F11));
         full->setCheckable(true);
         full->setChecked(window_.isFullScreen());
@@ -179,8 +175,9 @@ void WindowSize::settled()
         fitTheScreen();
         return;  // kept once the size brought back settles
     }
-    if (plain(window_) && window_.width() <= most.width() && window_.height() <= most.height()) normal_ = window_.size();
-    const GameSettings::WindowState state = window_.isFullScreen() ? GameSettings::WindowState::FullScreen
+    if (plain(window_) && window_.width() <= most.width() && window_.height() <= most.height())
+        normal_ = window_.size();
+    const GameSettings::WindowState state = window_.isFullScreen()  ? GameSettings::WindowState::FullScreen
                                             : window_.isMaximized() ? GameSettings::WindowState::Maximised
                                                                     : GameSettings::WindowState::Normal;
     settings_.setWindow(normal_, state);
@@ -218,9 +215,7 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [this] { fitTheScreen(); });
         QTimer::singleShot(settleMs, this, [this] { fitTheScreen(); });
         break;
-    case QEvent::Resize:
-        settling_.start();
-        break;
+    case QEvent::Resize: settling_.start(); break;
     case QEvent::Move:
         if (plain(window_) && window_.isVisible() && window_.width() <= largest().width())
             placed_ = window_.geometry().topLeft();
@@ -228,7 +223,7 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowStateChange:
         // Before the window is shown no window manager has a say: the size is the plain one.
         if (!window_.isVisible() && !plain(window_)) normal_ = window_.size().boundedTo(largest());
-            // Asked by the window manager itself, too: its maximise and its full screen fill.
+        // Asked by the window manager itself, too: its maximise and its full screen fill.
         if (window_.isMaximized() || window_.isFullScreen()) letTheWindowManagerFill();
         // Back from maximised or full screen, the plain size is the one kept,
         // whatever sizes the window manager passes through on the way back.

@@ -84,9 +84,9 @@ private:
 
     QWidget& window_;
     GameSettings& settings_;
-    QSize normal_;        // the plain window's size as last seen
-    QPoint placed_;       // and where its inside stands on the screen
-    QTimer settling_;     // a resize settles once this runs out
+    QSize normal_;     // the plain window's size as last seen
+    QPoint placed_;    // and where its inside stands on the screen
+    QTimer settling_;  // a resize settles once this runs out
     std::function<bool()> escapeTaken_;
 };
 

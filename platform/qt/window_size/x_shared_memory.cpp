@@ -3,8 +3,8 @@
 #include "platform/qt/window_size/x_shared_memory.h"
 
 #include "platform/qt/drawing/pixel_art.h"
-#include "platform/qt/settings/game_settings.h"
 #include "platform/qt/drawing/zoom.h"
+#include "platform/qt/settings/game_settings.h"
 
 #include <QtGlobal>
 
