@@ -3,6 +3,8 @@
 
 #include "platform/qt/drawing/pictures.h"
 
+#include "platform/qt/clipped_painting.h"
+
 #include "platform/qt/drawing/pixel_art.h"
 
 #include "screen/layout.h"

@@ -42,16 +42,6 @@ QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double rati
     return device;
 }
 
-void paintClipped(QPainter& painter, const QRegion& region, const std::function<void(const QRect&)>& paint)
-{
-    for (const QRect& rect : region) {
-        painter.save();
-        painter.setClipRect(rect, Qt::IntersectClip);
-        paint(rect);
-        painter.restore();
-    }
-}
-
 void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour)
 {
     for (const QRect& rect : region) painter.fillRect(rect, colour);

@@ -34,10 +34,6 @@ QRect scaledOutward(const QRect& rect, double by);
 // event's region) in them.
 QRegion paintInDevicePixels(QPainter& painter, const QRegion& dirty, double ratio);
 
-// The one way the game paints under a clip: `paint` for each rectangle of
-// `region`, the painter clipped to it (within any clip it had) and given back
-// as it was. Rectangles only, never a clip of another shape (see above).
-void paintClipped(QPainter& painter, const QRegion& region, const std::function<void(const QRect&)>& paint);
 void fillRegion(QPainter& painter, const QRegion& region, const QColor& colour);
 
 // Each pixel a `factor` x `factor` block, in the picture's own format.

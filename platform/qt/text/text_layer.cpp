@@ -3,6 +3,8 @@
 
 #include "platform/qt/text/text_layer.h"
 
+#include "platform/qt/clipped_painting.h"
+
 #include "screen/layout.h"
 
 #include <QFontMetrics>
@@ -104,10 +106,8 @@ void TextLayer::paint(QPainter& painter, const QRegion& dirty) const
         // The font fitted for the zoom may stand a pixel taller than the line
         // enlarged: what the band does not hold is not shown, as a repaint of
         // the band alone would not show it either.
-        painter.save();
-        painter.setClipRect(band, Qt::IntersectClip);
-        painter.drawStaticText(QPointF(origin_) + line.at * factor_, line.shown);
-        painter.restore();
+        paintClipped(painter, band,
+                     [&](const QRect&) { painter.drawStaticText(QPointF(origin_) + line.at * factor_, line.shown); });
     }
 }
 

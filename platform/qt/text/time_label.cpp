@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/text/time_label.h"
 
+#include "platform/qt/clipped_painting.h"
+
 #include <QPainter>
 #include <QRegion>
 
@@ -40,10 +42,9 @@ void TimeLabel::paint(QPainter& painter, const QRegion& dirty) const
     if (painter.font() != font_) painter.setFont(font_);
     // Ink that the label's box does not hold is not shown, as a widget's edge
     // would cut it.
-    painter.save();
-    painter.setClipRect(shown_, Qt::IntersectClip);
-    painter.drawStaticText(QPointF(shown_.left() + indent_, shown_.top()), *laidOut);
-    painter.restore();
+    paintClipped(painter, shown_, [&](const QRect&) {
+        painter.drawStaticText(QPointF(shown_.left() + indent_, shown_.top()), *laidOut);
+    });
 }
 
 }  // namespace moko
