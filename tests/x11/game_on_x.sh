@@ -44,7 +44,9 @@ climb() {
 launch
 [ "$width x $height" = "$((261 * zoom)) x $((275 * zoom))" ] || fail "the window is $width x $height"
 [ -z "${MOKO_TEST_ZOOM:-}" ] || [ "$zoom" = "$MOKO_TEST_ZOOM" ] || fail "the window came up at zoom $zoom"
-[ "$(xdotool getwindowname "$wid")" = "もこ-ぺりりん" ] || fail "the window's title is $(xdotool getwindowname "$wid")"
+# The game's name, then where its menu is.
+[ "$(xdotool getwindowname "$wid")" = "もこ-ぺりりん — メニュー: 右クリックか F10" ] ||
+    fail "the window's title is $(xdotool getwindowname "$wid")"
 shows circle_large 208 160 || fail "no large circle on the title"
 bare 200 208 57 25 && fail "no 遊び方 button on the title"
 echo "a $width x $height window (zoom $zoom) titled もこ-ぺりりん, the pig at the foot"

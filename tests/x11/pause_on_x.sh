@@ -68,7 +68,7 @@ start_game() {
 
 # Another window activated: the game stops, dimmed; back, it goes on.
 launch --speed 50
-[ "$(xdotool getwindowname "$wid")" = "もこ-ぺりりん (50 %)" ] || fail "the title at --speed 50 is $(xdotool getwindowname "$wid")"
+[ "$(xdotool getwindowname "$wid")" = "もこ-ぺりりん (50 %) — メニュー: 右クリックか F10" ] || fail "the title at --speed 50 is $(xdotool getwindowname "$wid")"
 start_game
 xmessage -geometry -0-0 "elsewhere" &
 other=$!
