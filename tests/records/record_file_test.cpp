@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -324,10 +325,15 @@ TEST_F(RecordFile, aGameKilledWhileKeepingLosesNothingKeptBefore)
     std::mt19937 random(9);
     std::size_t before = 0;
     for (int round = 0; round < 40; ++round) {
+        std::error_code none;
+        const auto grown = std::filesystem::file_size(file, none);
+        const auto size = none ? 0 : grown;
         const pid_t child = ::fork();
         if (child == 0) {
             for (int n = 0;; ++n) keep(file, game(n));
         }
+        // The kill comes while the game is keeping, whatever a slow start costs it.
+        for (std::error_code error; std::filesystem::file_size(file, error) <= size || error;) ::usleep(100);
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
