@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(extraKey(window.map(), Direction::Up), std::optional(int(Qt::Key_W)));
     }
 
-    // The refusal's line takes room the window grows for; the key buttons
+    // The refusal's line makes the Keys window grow; the key buttons
     // keep their height.
     void aRefusalGrowsTheWindow()
     {

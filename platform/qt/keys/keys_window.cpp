@@ -54,7 +54,7 @@ KeysWindow::KeysWindow(const KeyMap& map, QWidget* parent) : QDialog(parent), ma
         button->setMinimumWidth(metrics.horizontalAdvance(pressAKey()) + 2 * metrics.height());
         button->setObjectName(QStringLiteral("key%1").arg(row));
         button->setAutoDefault(false);
-        // A refusal's line takes room from the window's growth, never from the keys.
+        // A refusal's line makes the Keys window taller; the key buttons keep their height.
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [this, direction] { capture(direction); });
         keyButtons_[index(direction)] = button;

@@ -45,7 +45,7 @@ private:
     void take(int key, Qt::KeyboardModifiers modifiers);
     void stopCapturing();
     void showMap();
-    // Taller, when the refusal's line needs the room.
+    // The Keys window grows by the height of the refusal's line.
     void growForTheLine();
     static QString directionName(Direction direction);
 
