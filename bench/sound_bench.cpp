@@ -113,11 +113,11 @@ public:
         new_ = reinterpret_cast<New>(dlsym(pulse, "pa_simple_new"));
         read_ = reinterpret_cast<Read>(dlsym(pulse, "pa_simple_read"));
         latency_ = reinterpret_cast<Latency>(dlsym(pulse, "pa_simple_get_latency"));
-        const SampleSpec spec{5 /* float32le */, 48000, 2};
+        const SampleSpec format{5 /* float32le */, 48000, 2};
         const BufferAttr attr{UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX, piece * 8};
         int error = 0;
         if (new_ && read_ && latency_) {
-            stream_ = new_(nullptr, "sound_bench", 2 /* record */, nullptr, "monitor", &spec, nullptr, &attr, &error);
+            stream_ = new_(nullptr, "sound_bench", 2 /* record */, nullptr, "monitor", &format, nullptr, &attr, &error);
         }
         if (stream_) thread_ = std::thread([this] { run(); });
     }

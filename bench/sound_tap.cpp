@@ -35,10 +35,10 @@ void tapped(void* user, Uint8* stream, int bytes)
 SDL_AudioDeviceID tappedOpen(const char* device, int capture, const SDL_AudioSpec* want, SDL_AudioSpec* have,
                              int changes)
 {
-    SDL_AudioSpec spec = *want;
-    callback = spec.callback;
-    spec.callback = &tapped;
-    return open(device, capture, &spec, have, changes);
+    SDL_AudioSpec wanted = *want;
+    callback = wanted.callback;
+    wanted.callback = &tapped;
+    return open(device, capture, &wanted, have, changes);
 }
 
 }  // namespace
