@@ -113,7 +113,7 @@ public:
         new_ = reinterpret_cast<New>(dlsym(pulse, "pa_simple_new"));
         read_ = reinterpret_cast<Read>(dlsym(pulse, "pa_simple_read"));
         latency_ = reinterpret_cast<Latency>(dlsym(pulse, "pa_simple_get_latency"));
-        const SampleSpec format{5 /* float32le */, 48000, 2};
+        const SampleFormat format{5 /* float32le */, 48000, 2};
         const BufferAttr attr{UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX, piece * 8};
         int error = 0;
         if (new_ && read_ && latency_) {
@@ -147,7 +147,7 @@ public:
     }
 
 private:
-    struct SampleSpec {
+    struct SampleFormat {
         int format;
         std::uint32_t rate;
         std::uint8_t channels;
@@ -155,7 +155,7 @@ private:
     struct BufferAttr {
         std::uint32_t maxlength, tlength, prebuf, minreq, fragsize;
     };
-    using New = void* (*)(const char*, const char*, int, const char*, const char*, const SampleSpec*, const void*,
+    using New = void* (*)(const char*, const char*, int, const char*, const char*, const SampleFormat*, const void*,
                           const BufferAttr*, int*);
     using Read = int (*)(void*, void*, std::size_t, int*);
     using Latency = std::uint64_t (*)(void*, int*);
