@@ -307,7 +307,8 @@ private slots:
                     // From the widest run between breaks, which then stands alone, to the whole line.
                     const QFontMetrics metrics(label->font());
                     int widest = 0;
-                    for (const QString& run : text.split(between)) widest = std::max(widest, metrics.horizontalAdvance(run));
+                    for (const QString& run : text.split(between))
+                        widest = std::max(widest, metrics.horizontalAdvance(run));
                     for (int width = widest + 1; width <= metrics.horizontalAdvance(text); width += pixels / 4) {
                         QTextLayout layout(text, label->font());
                         QTextOption wrapping;
