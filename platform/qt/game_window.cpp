@@ -126,7 +126,12 @@ void GameWindow::closeEvent(QCloseEvent* event)
 
 void GameWindow::setVisible(Element element, bool visible) { widgets_.showOrHide(element, visible); }
 
-void GameWindow::copyPicture(Element source, Element target) { dirty_ += scene_.copyPicture(source, target); }
+// The rules set most pictures, places and texts every tick as they stood: an
+// empty change leaves the dirty region alone.
+void GameWindow::copyPicture(Element source, Element target)
+{
+    if (const QRect changed = scene_.copyPicture(source, target); !changed.isEmpty()) dirty_ += changed;
+}
 
 void GameWindow::move(Element element, double left, double top)
 {
@@ -143,8 +148,9 @@ void GameWindow::move(Element element, double left, double top)
 
 void GameWindow::setCaption(Element element, std::string_view caption)
 {
+    if (element != Element::Label1 || caption_.again(caption)) return;
     // Painted with the rest of the handler's changes, in the same flush.
-    if (element == Element::Label1 && widgets_.timeLabel().setText(shownText(caption))) {
+    if (widgets_.timeLabel().setText(shownText(caption))) {
         dirty_ += scene_.zoom().place(layout::item(element));
         describePaintedText(this, text_, widgets_.timeLabel().text());
     }
@@ -159,7 +165,8 @@ void GameWindow::writeLine(Element surface, std::string_view line)
 {
     const bool onPanel = surface == Element::Picture1;
     TextLayer& layer = onPanel ? panelText() : text_;
-    // The window's own text is the score line.
+    // The window's own text is the score line, written every tick.
+    if (!onPanel && scoreLine_.again(line) && text_.writeAgain(fonts_.score)) return;
     const QRect dirty = layer.write(shownText(line), onPanel ? fonts_.panel : fonts_.score);
     if (!dirty.isEmpty() && onPanel) {
         widgets_.helpPanel().update(scene_.zoom().toPanel(dirty));

@@ -16,6 +16,7 @@
 #include "platform/qt/random_source.h"
 #include "platform/qt/text/game_fonts.h"
 #include "platform/qt/text/text_layer.h"
+#include "platform/qt/translations/shown_text.h"
 #include "platform/surface.h"
 
 #include <QRegion>
@@ -109,6 +110,8 @@ private:
     HandlerTurn turn_{[this] { paintNow(); }};
     KeyMap keys_;
     QRegion dirty_;  // of the window's own drawing, not painted yet
+    ShownBefore caption_;    // the time label's
+    ShownBefore scoreLine_;  // the window's own text
 
     Form1 form_;
 };

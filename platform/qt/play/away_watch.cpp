@@ -52,11 +52,9 @@ AwayWatch::~AwayWatch()
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool AwayWatch::present()
-{
-    update();
-    return !pause_.heldFor(Pause::Reason::Away);
-}
+// Asked before every tick: each change it depends on has already held or
+// released the pause as it came (the window's state is set with its event).
+bool AwayWatch::present() const { return !pause_.heldFor(Pause::Reason::Away); }
 
 bool AwayWatch::eventFilter(QObject* watched, QEvent* event)
 {

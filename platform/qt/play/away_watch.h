@@ -34,8 +34,8 @@ public:
     AwayWatch(QWidget& window, Pause& pause);
     ~AwayWatch() override;
 
-    // Whether the player is at the game now; holds the pause when not.
-    bool present();
+    // Whether the player is at the game now.
+    bool present() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -65,6 +65,16 @@ QRect TextLayer::write(const QString& text, const QFont& font)
     return band;
 }
 
+bool TextLayer::writeAgain(const QFont& font)
+{
+    // The last font written with is the last line's: its measures stand.
+    if (lines_.empty() || !measures_) return false;
+    const Line& last = lines_.back();
+    if (last.at != QPointF(std::floor(position_.x()), std::floor(position_.y())) || last.font != font) return false;
+    position_ = QPointF(0, position_.y() + measures_->height);
+    return true;
+}
+
 void TextLayer::setZoom(int factor, QPoint origin, FontAt fontAt)
 {
     factor_ = factor;

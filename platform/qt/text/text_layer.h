@@ -45,6 +45,10 @@ public:
     // Writes at the text position and moves it to x = 0, one line lower.
     // Returns the area to repaint: empty when the same line stood there already.
     QRect write(const QString& text, const QFont& font);
+    // For a caller that knows it is writing the same text as the last line:
+    // when that line stands at the text position in `font`, only moves the
+    // position on as write does and returns true; else changes nothing.
+    bool writeAgain(const QFont& font);
 
     // The font a line written in a font at zoom 1 is shown in at the zoom.
     using FontAt = std::function<QFont(const QFont&)>;

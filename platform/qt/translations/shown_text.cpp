@@ -73,4 +73,13 @@ QString shownText(std::string_view rulesText)
     return shown.emplace(std::string(rulesText), translated(rulesText)).first->second;
 }
 
+bool ShownBefore::again(std::string_view rulesText)
+{
+    const int language = gameLanguage::changes();
+    if (language == language_ && rulesText == text_) return true;
+    language_ = language;
+    text_.assign(rulesText);
+    return false;
+}
+
 }  // namespace moko

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace moko {
@@ -14,5 +15,20 @@ namespace moko {
 // translates at the moment it shows it. Texts with no translation (the
 // score, "GAME OVER", "START") are shown as they are.
 QString shownText(std::string_view rulesText);
+
+// The rules' text last shown in one place, and the language it was shown in.
+// The rules write the score line and the time left at every tick, mostly as
+// they stood: an unchanged one is told by their own words, before it is
+// translated, measured or compared as shown.
+class ShownBefore {
+public:
+    // Whether `rulesText` is what this place showed last, in the same
+    // language; it is remembered as shown either way.
+    bool again(std::string_view rulesText);
+
+private:
+    std::string text_;
+    int language_ = -1;
+};
 
 }  // namespace moko
