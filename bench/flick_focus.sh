@@ -44,5 +44,5 @@ if [[ "$said" != *"looks the same after"* ]]; then
         same=no
     fi
 fi
-[[ "$said" == *"label changed in 0;"* && $same = yes && "$said" != *"dimmed in 0 of"* ]] ||
+[[ "$said" == *"label changed in 0 of"* && $same = yes && "$said" != *"dimmed in 0 of"* ]] ||
     { echo "the game ran on while it was not the active window" >&2; exit 1; }

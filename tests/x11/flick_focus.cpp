@@ -26,6 +26,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto tick = std::chrono::milliseconds(50);  // the game's, at the full speed it runs at here
 
 xcb_connection_t* x = nullptr;
 xcb_window_t root = 0;
@@ -155,16 +156,23 @@ int main(int argc, char** argv)
         previous = seen;
         return twice;
     };
-    int asked = 0, reached = 0, awaySpells = 0, dimmedSpells = 0, movedAway = 0;
+    int asked = 0, reached = 0, awaySpells = 0, dimmedSpells = 0, judgedSpells = 0, movedAway = 0;
     const Clock::time_point start = Clock::now(), end = start + std::chrono::seconds(seconds);
     Clock::time_point until = start, askedBack{};
-    Clock::duration longestGlance{};
+    // A glance lasts from the first ask back until the other window is seen
+    // active again: a spell away too short to be seen is part of it. The
+    // first spell away follows the game in play.
+    Clock::duration longestGlance{}, glance = Clock::duration::max();
+    bool glancing = false;
     // Ends after a glance back, for the last spell away below.
     for (int turn = 0; Clock::now() < end || turn % 2 == 1; ++turn) {
         const bool away = turn % 2 == 0;
         const xcb_window_t target = away ? other : game;
         activate(target);
-        if (!away) askedBack = Clock::now();
+        if (!away && !glancing) {
+            glancing = true;
+            askedBack = Clock::now();
+        }
         ++asked;
         until += away ? period : present;
         bool there = false;
@@ -175,7 +183,11 @@ int main(int argc, char** argv)
             if (!there && active() == target) {
                 there = true;
                 ++reached;
-                if (away && turn > 0) longestGlance = std::max(longestGlance, Clock::now() - askedBack);
+                if (away && glancing) {
+                    glance = Clock::now() - askedBack;
+                    longestGlance = std::max(longestGlance, glance);
+                    glancing = false;
+                }
             }
             if (away && there) {
                 const std::string seen = look(label);
@@ -184,10 +196,15 @@ int main(int argc, char** argv)
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        // After a glance as long as a tick, one may have run by right, and be
+        // drawn only now.
         if (away && there) {
             ++awaySpells;
             dimmedSpells += !dimmed.empty();
-            movedAway += bright.size() > 1 || dimmed.size() > 1;
+            if (glance < tick) {
+                ++judgedSpells;
+                movedAway += bright.size() > 1 || dimmed.size() > 1;
+            }
         }
     }
     activate(other);
@@ -211,9 +228,10 @@ int main(int argc, char** argv)
     writePicture("label-after.ppm", after, label);
     std::printf(
         "%d s at %lld ms: %d switches asked, %d came about; the other window held focus %d times, "
-        "the game was seen dimmed in %d of them and its label changed in %d; glances back lasted at most %lld ms; "
-        "the label %s\n",
+        "the game was seen dimmed in %d of them and its label changed in %d of the %d after a glance shorter than a "
+        "tick; glances back lasted at most %lld ms; the label %s\n",
         seconds, static_cast<long long>(period.count()), asked, reached, awaySpells, dimmedSpells, movedAway,
+        judgedSpells,
         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longestGlance).count()),
         before.empty() || after.empty() ? "was not seen held at both ends"
         : before == after               ? "looks the same after"
