@@ -8,8 +8,7 @@
 // it prints the resident memory, the objects under the window and the widgets
 // alive, so that what grows with each finished game shows.
 //   many_games [GAMES] [-platform offscreen|xcb]
-// Run it with settings and data folders of its own (XDG_CONFIG_HOME,
-// XDG_DATA_HOME): the games are kept as records.
+// Settings, records and runtime folders are its own, removed at the end.
 #include "platform/qt/dialogs/game_box.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/keys/key_choice.h"
@@ -28,6 +27,9 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
@@ -86,6 +88,13 @@ bool listed(int game, int games) { return game <= 5 || game % 10 == 0 || game ==
 
 int main(int argc, char* argv[])
 {
+    const QTemporaryDir folders;
+    if (!folders.isValid()) return 1;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, folders.filePath(QString::fromLatin1(name)).toLocal8Bit());
+    QDir().mkpath(folders.filePath(QStringLiteral("XDG_RUNTIME_DIR")));
+    QFile::setPermissions(folders.filePath(QStringLiteral("XDG_RUNTIME_DIR")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
     const int games = argc > 1 ? std::stoi(argv[1]) : 100;
 
