@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -66,12 +67,17 @@ bool hasGlyphs(const QString& face, const QString& characters)
     return true;
 }
 
-// Whether `text` written with its top-left corner at `at` lies inside `box`:
-// its advance and its ink.
+// Whether a text of `ink` (around its origin on the baseline) and `advance`,
+// written with its top-left corner at `at`, lies inside `box`.
+bool fits(const QRect& ink, int advance, int ascent, QPointF at, QSize box)
+{
+    return at.x() + advance <= box.width() &&
+           QRect(QPoint(0, 0), box).contains(ink.translated(at.toPoint() + QPoint(0, ascent)));
+}
+
 bool fits(const QFontMetrics& metrics, const QString& text, QPointF at, QSize box)
 {
-    const QRect ink = metrics.boundingRect(text).translated(at.toPoint() + QPoint(0, metrics.ascent()));
-    return at.x() + metrics.horizontalAdvance(text) <= box.width() && QRect(QPoint(0, 0), box).contains(ink);
+    return fits(metrics.boundingRect(text), metrics.horizontalAdvance(text), metrics.ascent(), at, box);
 }
 
 // The metrics a size is judged by. The fonts at zoom 1 are where every line
@@ -156,15 +162,25 @@ int indentOf(const QFontMetrics& metrics, const std::vector<GameTexts::Caption>&
 
 // The label's captions, from its top-left corner and its indent. The one
 // that did not fit at the size before is tried first, at its own overhang.
+// Shaping a caption is most of the cost: each one's ink is measured once a
+// size, for its overhang and its fit alike.
 auto labelFits(const std::vector<GameTexts::Caption>& captions, int zoom)
 {
     return [&captions, zoom, last = std::size_t{0}](const QFontMetrics& m) mutable {
-        const auto fitsAt = [&](std::size_t i, int indent) {
-            return fits(m, captions[i].text, QPointF(indent, 0), captions[i].box * zoom);
-        };
         if (captions.empty()) return true;
-        if (!fitsAt(last, overhang(m, captions[last].text))) return false;
-        const int indent = indentOf(m, captions);
+        std::vector<std::optional<QRect>> inks(captions.size());
+        const auto inkOf = [&](std::size_t i) -> const QRect& {
+            if (!inks[i]) inks[i] = m.boundingRect(captions[i].text);
+            return *inks[i];
+        };
+        const auto overhangOf = [&](std::size_t i) { return std::max(0, -inkOf(i).left()); };
+        const auto fitsAt = [&](std::size_t i, int indent) {
+            return fits(inkOf(i), m.horizontalAdvance(captions[i].text), m.ascent(), QPointF(indent, 0),
+                        captions[i].box * zoom);
+        };
+        if (!fitsAt(last, overhangOf(last))) return false;
+        int indent = 0;
+        for (std::size_t i = 0; i < captions.size(); ++i) indent = std::max(indent, overhangOf(i));
         for (std::size_t i = 0; i < captions.size(); ++i) {
             if (!fitsAt(i, indent)) {
                 last = i;
