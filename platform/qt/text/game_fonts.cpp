@@ -239,12 +239,31 @@ GameFonts titleFontsIn(const QString& face, bool drawsText, const GameTexts& tex
     return fonts;
 }
 
+// The largest size from `font`'s own down whose lines can stand in a band
+// `band` pixels high. Each size tried is a font engine that Qt sets up
+// through fontconfig, most of a fit's cost; the face's own metrics, scaled
+// without one, pass over the sizes far too tall (with two pixels to spare
+// for how Qt rounds them: they differ by at most one).
+int tallestFor(const QFont& font, int band)
+{
+    int pixels = font.pixelSize();
+    QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid()) return pixels;
+    for (; pixels > smallestPixels; --pixels) {
+        raw.setPixelSize(pixels);
+        if (qRound(raw.ascent() + raw.descent()) <= band + 2) break;
+    }
+    return pixels;
+}
+
 // `atOne`: the same fonts at zoom 1, whose lines the lines at `fonts.zoom` enlarge.
 // The score stands beside the time label and should read as easily.
 void fitScoreFont(GameFonts& fonts, const GameTexts& texts, const GameFonts& atOne)
 {
     const int heightAtOne = metricsOf(atOne.score, atOne.measuredAtOne).height();
-    fonts.score = largestFitting(fonts.face, fonts.label.pixelSize(), true, fonts.drawsText,
+    int from = fonts.label.pixelSize();
+    if (fonts.zoom > 1) from = tallestFor(fontOf(fonts.face, from, true, fonts.drawsText), heightAtOne * fonts.zoom);
+    fonts.score = largestFitting(fonts.face, from, true, fonts.drawsText,
                                  measureAt(fonts.zoom, fonts.measuredAtOne),
                                  linesFit(texts.windowLines, fonts.zoom, heightAtOne));
     fonts.scoreFitted = true;
@@ -254,7 +273,9 @@ void fitScoreFont(GameFonts& fonts, const GameTexts& texts, const GameFonts& atO
 void fitPanelFont(GameFonts& fonts, const GameTexts& texts, const GameFonts& atOne)
 {
     const int heightAtOne = metricsOf(atOne.panel, atOne.measuredAtOne).height();
-    fonts.panel = largestFitting(fonts.face, textPixels * fonts.zoom, false, fonts.drawsText,
+    int from = textPixels * fonts.zoom;
+    if (fonts.zoom > 1) from = tallestFor(fontOf(fonts.face, from, false, fonts.drawsText), heightAtOne * fonts.zoom);
+    fonts.panel = largestFitting(fonts.face, from, false, fonts.drawsText,
                                  measureAt(fonts.zoom, fonts.measuredAtOne),
                                  linesFit(texts.panelLines, fonts.zoom, heightAtOne));
     fonts.playFitted = true;
