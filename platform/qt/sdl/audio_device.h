@@ -42,8 +42,11 @@ public:
     // Frames per buffer, as the device granted them; 0 while not open.
     int bufferFrames() const { return frames_; }
 
-    // The buffer asked for: about 11 ms at 48 kHz.
-    static constexpr int framesAsked = 512;
+    // The buffer asked for: about 21 ms at 48 kHz. A cue that finds the
+    // device asleep leaves at once whatever the buffer; a longer one means
+    // fewer wake-ups while something sounds (a PulseAudio server asks for
+    // each quarter of it), and at half this, twice the cost of the game.
+    static constexpr int framesAsked = 1024;
 
 private:
     bool open();
