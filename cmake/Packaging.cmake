@@ -34,8 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-qpa-plugins")
 # SDL2 is loaded at run time, once a game controller is plugged in: the game
-# plays without it, with the keyboard. Qt's own words (the command line's
-# help) come translated from qt6-translations-l10n.
+# plays without it, with the keyboard. Qt's own words (the windows' standard
+# buttons, the command line's help) come translated from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libsdl2-2.0-0, qt6-translations-l10n")
 
 include(CPack)

@@ -301,22 +301,24 @@ private slots:
         int newGames = 0;
         moko::GameMenu menu(*window, window->pause(), window->phase(),
                             {[&] { ++newGames; }, [] {}, [] { return false; }});
-        QTest::keyClick(inside(*window).widget(Element::start), static_cast<Qt::Key>(pauseWith));
+        // Keys come as the window system hands them: to the window, before the widget that holds the keyboard.
+        QWindow* native = window->windowHandle();
+        QTest::keyClick(native, static_cast<Qt::Key>(pauseWith));
         QVERIFY(!window->pause().held());
         QVERIFY(inside(*window).widget(Element::start)->isVisible());
 
-        QTest::keyClick(inside(*window).widget(Element::start), Qt::Key_Space);
+        QTest::keyClick(native, Qt::Key_Space);
         inside(*window).form().count = 3;  // any key judged now would cost a step
         inside(*window).form().ypos = 150;
-        for (Qt::Key key : {Qt::Key_F10, Qt::Key_Pause}) QTest::keyClick(window.get(), key);
+        for (Qt::Key key : {Qt::Key_F10, Qt::Key_Pause}) QTest::keyClick(native, key);
         QVERIFY(window->pause().heldFor(Reason::Player));
         QVERIFY(overlay->isVisible());
-        QTest::keyClick(window.get(), static_cast<Qt::Key>(resumeWith));
+        QTest::keyClick(native, static_cast<Qt::Key>(resumeWith));
         QVERIFY(!window->pause().held());
         QCOMPARE(inside(*window).form().ypos, 150.0);
-        QTest::keyClick(window.get(), static_cast<Qt::Key>(pauseWith));
+        QTest::keyClick(native, static_cast<Qt::Key>(pauseWith));
         QVERIFY(window->pause().heldFor(Reason::Player));
-        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(native, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(newGames, 1);
         // Back at the title, the player's pause goes with the game.
         window->newGame();

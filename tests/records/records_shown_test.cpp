@@ -13,6 +13,7 @@
 #include "platform/qt/records/records.h"
 #include "platform/qt/records/records_table.h"
 #include "platform/qt/records/records_window.h"
+#include "platform/qt/translations/game_language.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cstdio>
@@ -281,6 +283,54 @@ private slots:
             closeRecordsWindow();
             QTRY_VERIFY(!recordsWindow());
         }
+    }
+
+    // The reactions page's words wrap between words, never inside one: the
+    // summary at its spaces, the key between its entries, at any width and
+    // zoom, in Japanese (which may break between any two characters) and English.
+    void theReactionsPageWrapsBetweenWords()
+    {
+        const auto games = std::make_shared<const std::vector<moko::records::ReactionPoint>>(
+            std::vector<moko::records::ReactionPoint>{{1797199200, 412, 251}, {1797199300, 289, 230}});
+        for (const QString& language : {QString(), QStringLiteral("en")}) {
+            QVERIFY(moko::gameLanguage::use(language));
+            const std::unique_ptr<QWidget> page(moko::records::reactionsPage(games));
+            for (const int pixels : {12, 36}) {
+                QFont font = page->font();
+                font.setPixelSize(pixels);
+                page->setFont(font);
+                for (const auto& [name, between] : {std::pair{"reactionsSummary", QChar(u' ')},
+                                                    std::pair{"reactionsKey", QChar(0x2003)}}) {
+                    const auto* label = page->findChild<QLabel*>(QLatin1String(name));
+                    QVERIFY2(label && label->wordWrap(), name);
+                    const QString text = label->text();
+                    // From the widest run between breaks, which then stands alone, to the whole line.
+                    const QFontMetrics metrics(label->font());
+                    int widest = 0;
+                    for (const QString& run : text.split(between))
+                        widest = std::max(widest, metrics.horizontalAdvance(run));
+                    for (int width = widest + 1; width <= metrics.horizontalAdvance(text); width += pixels / 4) {
+                        QTextLayout layout(text, label->font());
+                        QTextOption wrapping;
+                        wrapping.setWrapMode(QTextOption::WordWrap);
+                        layout.setTextOption(wrapping);
+                        layout.beginLayout();
+                        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                            line.setLineWidth(width);
+                            const int start = line.textStart();
+                            QVERIFY2(start == 0 || text[start - 1] == between,
+                                     qPrintable(QStringLiteral("%1 %2 at %3 px, %4 px wide: breaks at \"%5\"")
+                                                    .arg(language, QLatin1String(name))
+                                                    .arg(pixels)
+                                                    .arg(width)
+                                                    .arg(text.mid(start).remove(QChar(0x2060)).left(4))));
+                        }
+                        layout.endLayout();
+                    }
+                }
+            }
+        }
+        moko::gameLanguage::use({});
     }
 
     // A game in which the pig never climbed is kept in the file, and never praised.

@@ -16,7 +16,8 @@ while IFS='|' read -r settings wanted; do
     case $wanted in
         ja) grep -qF "$japanese" <<<"$out" && ! grep -qF "$english" <<<"$out" ;;
         en) grep -qF "$english" <<<"$out" && grep -qF 'Moko-Peririn (moko-peririn)' <<<"$out" ;;
-        own) grep -qF "$english" <<<"$out" && grep -qF 'もこ-ぺりりん (moko-peririn)' <<<"$out" ;;
+        # The terminal's lines are English then, Qt's words too; the windows keep Japanese.
+        own) grep -qF "$english" <<<"$out" && grep -qF 'もこ-ぺりりん (moko-peririn)' <<<"$out" && grep -q '^Usage:' <<<"$out" ;;
     esac || { echo "$settings: not $wanted:"; echo "$out"; failed=1; }
 done <<'CASES'
 LANG=ja_JP.UTF-8|ja

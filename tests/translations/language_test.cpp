@@ -6,6 +6,7 @@
 #include "platform/qt/translations/shown_text.h"
 #include "tests/support/window_insides.h"
 
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -135,6 +136,31 @@ private slots:
                 QCOMPARE(moko::shownText(text), QString::fromUtf8(text));
             }
         }
+    }
+    // The standard buttons of the game's windows (Close, OK, Cancel...) are
+    // Qt's words: in the windows' language, the game's own Japanese too.
+    void standardButtonsSpeakTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList japanese{"閉じる", "OK", "キャンセル", "はい(&Y)", "いいえ(&N)", "デフォルトに戻す"};
+        QTest::newRow("the game's own") << QString() << japanese;
+        QTest::newRow("ja") << QStringLiteral("ja") << japanese;
+        QTest::newRow("en") << QStringLiteral("en")
+                            << QStringList{"Close", "OK", "Cancel", "&Yes", "&No", "Restore Defaults"};
+    }
+    void standardButtonsSpeakTheWindowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        QVERIFY(gameLanguage::use(language));
+        const QDialogButtonBox::StandardButton kinds[] = {QDialogButtonBox::Close, QDialogButtonBox::Ok,
+                                                          QDialogButtonBox::Cancel, QDialogButtonBox::Yes,
+                                                          QDialogButtonBox::No, QDialogButtonBox::RestoreDefaults};
+        QDialogButtonBox box;
+        QStringList shown;
+        for (const auto kind : kinds) shown << box.addButton(kind)->text();
+        QCOMPARE(shown, texts);
     }
 };
 

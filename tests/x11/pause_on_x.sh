@@ -79,20 +79,37 @@ still 2 || fail "the game goes on while another window is active"
 echo "another window active: the game stops, dimmed"
 xdotool windowactivate "$wid"
 wait_for "$patience" eval '! dimmed' || fail "back at the game and it is still dimmed"
-moving || fail "back at the game and it does not go on"
+back=$(whole_look)
+wait_for "$patience" eval '[ "$(whole_look)" != "$back" ]' || fail "back at the game and it does not go on"
 echo "back at the game: it goes on"
 kill $other 2>/dev/null
 
 # Minimised for 5 s, just after the label turned: back, it shows the same
-# second (a label's second lasts 2 s at this speed).
-label_turns >/dev/null
-seen=$(label_look)
-xdotool windowminimize "$wid"
-sleep 5
-xdotool windowactivate "$wid"
-wait_for "$patience" eval '! dimmed' || fail "restored and still dimmed"
-[ "$(label_look)" = "$seen" ] || fail "the time label ran on while the window was minimised"
-wait_for "$patience" eval '[ "$(label_look)" != "$seen" ]' || fail "restored and the time label does not go on"
+# second. A label's second lasts 2 s at this speed, so the turn, the
+# minimising, the return and the look must together take less: on a machine
+# too busy for that, the round tells nothing and is played again.
+hidden() { xprop -id "$wid" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
+minimised_round() {
+    local turned seen away back now looked
+    turned=$(label_turns)
+    seen=$(label_look)
+    xdotool windowminimize "$wid"
+    wait_for "$patience" hidden || fail "the window was not minimised"
+    away=$(now_ms)
+    sleep 5
+    back=$(now_ms)
+    xdotool windowactivate "$wid"
+    wait_for "$patience" eval '! dimmed' || fail "restored and still dimmed"
+    now=$(label_look)
+    looked=$(now_ms)
+    [ $((away - turned + looked - back)) -lt 1800 ] || return 2
+    [ "$now" = "$seen" ] || fail "the time label ran on while the window was minimised"
+    wait_for "$patience" eval '[ "$(label_look)" != "$seen" ]' || fail "restored and the time label does not go on"
+}
+for round in 1 2 3 4 5; do
+    minimised_round && break
+    [ "$round" -lt 5 ] || fail "five rounds of minimising were each too slow to tell anything"
+done
 echo "minimised 5 s: the label stood still, and goes on when restored"
 close_request
 gone_within 1000 "closed at --speed 50"

@@ -3,6 +3,7 @@
 #include "platform/qt/menu/game_menu.h"
 
 #include "platform/qt/dialogs/dialog_zoom.h"
+#include "platform/qt/input/window_keys.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/menu/own_window.h"
 #include "platform/qt/play/game_phase.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
+#include <QWindow>
 
 namespace moko {
 
@@ -24,8 +26,7 @@ GameMenu::GameMenu(QWidget& window, Pause& pause, const GamePhase& phase, Action
     connect(&phase_, &GamePhase::changed, this, [this](Phase now) {
         if (now != Phase::Playing) pause_.release(Pause::Reason::Player);
     });
-    // Whichever of the window's widgets holds the keyboard; the buttons take every key.
-    qApp->installEventFilter(this);
+    new WindowKeys(window_, *this);
 }
 
 bool GameMenu::playing() const { return phase_.phase() == Phase::Playing; }
@@ -114,8 +115,7 @@ bool GameMenu::take(const QKeyEvent& key)
 bool GameMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != &window_) return false;
+    if (watched != window_.windowHandle()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyRelease || key->isAutoRepeat()) {
         // The release of a key the menu took is the menu's too.

@@ -4,6 +4,7 @@
 #include "platform/qt/records/reaction_chart.h"
 
 #include "platform/qt/records/records_table.h"
+#include "platform/qt/text/line_breaks.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -24,10 +25,11 @@ QString summary(const std::vector<ReactionPoint>& games, int best)
     if (games.empty())
         return QCoreApplication::translate(
             "Records", "反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。");
-    return QCoreApplication::translate("Records", "%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。")
+    // A time and its unit stay on one line.
+    const auto ms = [](int time) { return QStringLiteral("%1\u00a0ms").arg(time); };
+    return QCoreApplication::translate("Records", "%1 ゲームの反応の中央値: 最新 %2、最高 %3。")
         .arg(games.size())
-        .arg(games.back().median)
-        .arg(best);
+        .arg(ms(games.back().median), ms(best));
 }
 
 }  // namespace
@@ -127,11 +129,20 @@ QWidget* reactionsPage(std::shared_ptr<const std::vector<ReactionPoint>> games)
     page->setObjectName(QStringLiteral("reactions"));
     auto* layout = new QVBoxLayout(page);
     auto* chart = new ReactionChart(std::move(games));
-    auto* words = new QLabel(chart->accessibleDescription());
+    auto* words = new QLabel(breakingOnlyAtSpaces(chart->accessibleDescription()));
+    words->setObjectName(QStringLiteral("reactionsSummary"));
+    words->setAccessibleName(chart->accessibleDescription());
     words->setWordWrap(true);
-    auto* key = new QLabel(QCoreApplication::translate(
-        "Records",
-        "赤: ゲームごとの中央値　青: そのゲームの最速　緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)"));
+    // The key: each entry whole on its line, an em space between them.
+    QStringList entries{QCoreApplication::translate("Records", "赤: ゲームごとの中央値"),
+                        QCoreApplication::translate("Records", "青: そのゲームの最速"),
+                        QCoreApplication::translate("Records", "緑の点線: 最高の中央値"),
+                        QCoreApplication::translate("Records", "(左が古く、右が新しいゲーム)")};
+    auto* key = new QLabel;
+    key->setObjectName(QStringLiteral("reactionsKey"));
+    key->setAccessibleName(entries.join(QLatin1Char(' ')));
+    for (QString& entry : entries) entry = unbroken(entry);
+    key->setText(entries.join(QChar(0x2003)));
     key->setWordWrap(true);
     layout->addWidget(words);
     layout->addWidget(chart, 1);

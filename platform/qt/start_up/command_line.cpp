@@ -55,7 +55,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments, StartOptions&
     std::optional<QCoreApplication> app;
     if (!QCoreApplication::instance()) {
         app.emplace(argc, argv);
-        gameLanguage::installOnTheApplication();
+        gameLanguage::installOnTheApplication(gameLanguage::Among::Terminal);
     }
 
     QCommandLineParser parser;

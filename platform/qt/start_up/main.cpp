@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     moko::releaseStartUpMessages();
     if (!moko::displayCanDraw()) return 1;
-    moko::gameLanguage::installOnTheApplication();
+    moko::gameLanguage::installOnTheApplication(moko::gameLanguage::Among::Windows);
     moko::endPoolThreadsWhenIdle();
 
     // Settling the fonts (the font system's first look at the installed

@@ -17,7 +17,10 @@ const QString translations = QStringLiteral(":/i18n");
 
 struct Loaded {
     std::unique_ptr<QTranslator> game;  // the game's own texts
-    std::unique_ptr<QTranslator> qt;    // Qt's: the message box's button, the command line's errors
+    std::unique_ptr<QTranslator> qt;    // Qt's: the windows' standard buttons, the command line's words
+    // Untranslated, the game's windows speak its own Japanese and its terminal
+    // lines English: Qt's words then go to the windows alone.
+    bool qtOnTheTerminal = true;
 };
 
 Loaded& loaded()
@@ -84,28 +87,31 @@ bool use(const QString& language)
     }
     current = {};
     ++changed;
-    if (language.isEmpty()) return true;
-    auto game = std::make_unique<QTranslator>();
-    if (!game->load(QStringLiteral("moko-peririn_") + language, translations)) return false;
-    current.game = std::move(game);
+    if (!language.isEmpty()) {
+        auto game = std::make_unique<QTranslator>();
+        if (!game->load(QStringLiteral("moko-peririn_") + language, translations)) return false;
+        current.game = std::move(game);
+    }
     // Qt has no translation of its own into English, its source language.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qt->load(QStringLiteral("qtbase_") + (language.isEmpty() ? spoken().front() : language),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         current.qt = std::move(qt);
+        current.qtOnTheTerminal = !language.isEmpty();
     }
-    installOnTheApplication();
+    installOnTheApplication(Among::Windows);
     return true;
 }
 
 void useThePlayersLanguage() { use(choose(playersLanguages())); }
 
-void installOnTheApplication()
+void installOnTheApplication(Among among)
 {
     if (!QCoreApplication::instance()) return;
     Loaded& current = loaded();
-    for (const auto& translator : {current.qt.get(), current.game.get()}) {
-        if (translator) QCoreApplication::installTranslator(translator);
-    }
+    if (current.qt && (among == Among::Windows || current.qtOnTheTerminal))
+        QCoreApplication::installTranslator(current.qt.get());
+    if (current.game) QCoreApplication::installTranslator(current.game.get());
 }
 
 QString text(const char* context, const char* source)

@@ -28,7 +28,7 @@ QStringList playersLanguages();
 QString choose(const QStringList& languages);
 
 // Loads the translations of `language` (the game's own and Qt's), and puts
-// them on the application when there is one. An empty `language` is the
+// them on the application, for its windows, when there is one. An empty `language` is the
 // game's own texts. Returns false when the game has no such translation.
 bool use(const QString& language);
 
@@ -36,9 +36,15 @@ bool use(const QString& language);
 // the command line is answered, so that its help speaks the same language.
 void useThePlayersLanguage();
 
+// Where the application's words are read: in the game's windows, or on the
+// terminal (the command line's answer). Untranslated, the windows speak the
+// game's own Japanese and the terminal English, and Qt's words (a window's
+// Close, the command line's "Usage:") follow them.
+enum class Among { Windows, Terminal };
+
 // Puts the loaded translations on the application object: to be called once
 // it exists (the command line is answered before it does).
-void installOnTheApplication();
+void installOnTheApplication(Among among);
 
 // `source` (marked with QT_TRANSLATE_NOOP in `context`) in the language in
 // use, with or without an application object.

@@ -4,6 +4,7 @@
 
 #include "platform/qt/drawing/pixel_art.h"
 #include "platform/qt/drawing/zoom.h"
+#include "platform/qt/input/window_keys.h"
 #include "platform/qt/menu/context_menu.h"
 #include "platform/qt/window_size/x11_ratio.h"
 
@@ -48,10 +49,9 @@ WindowSize::WindowSize(QWidget& window, GameSettings& settings) : QObject(&windo
     connect(&settling_, &QTimer::timeout, this, &WindowSize::settled);
     restore();
     // On the window alone, not the whole application, which would pass every
-    // event of the process through here. Its keys are watched on its native
-    // window (below), which the window system hands them to before the
-    // widget that holds the keyboard.
+    // event of the process through here; its keys before any of its widgets.
     window_.installEventFilter(this);
+    new WindowKeys(window_, *this);
 }
 
 int WindowSize::firstZoom(QSize available, QSize frame)
@@ -205,11 +205,7 @@ bool WindowSize::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != &window_) return false;
     switch (event->type()) {
-    case QEvent::WinIdChange:
-        if (QWindow* native = window_.windowHandle()) native->installEventFilter(this);
-        break;
     case QEvent::Show:
-        if (QWindow* native = window_.windowHandle()) native->installEventFilter(this);
         // Once the window is on the screen, after Qt has written its own hints
         // and the window manager has framed it.
         QTimer::singleShot(0, this, [this] { fitTheScreen(); });

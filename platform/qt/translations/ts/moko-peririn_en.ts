@@ -434,8 +434,8 @@ Click a direction&apos;s button, then press the key to use.</translation>
         <translation>No reactions kept yet. Answer an arrow right and how quick you were is kept here.</translation>
     </message>
     <message>
-        <source>%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。</source>
-        <translation>Median reaction over %1 games: latest %2 ms, best %3 ms.</translation>
+        <source>%1 ゲームの反応の中央値: 最新 %2、最高 %3。</source>
+        <translation>Median reaction over %1 games: latest %2, best %3.</translation>
     </message>
     <message>
         <source>反応</source>
@@ -444,10 +444,6 @@ Click a direction&apos;s button, then press the key to use.</translation>
     <message>
         <source>最高 %1 ms</source>
         <translation>Best %1 ms</translation>
-    </message>
-    <message>
-        <source>赤: ゲームごとの中央値&#x3000;青: そのゲームの最速&#x3000;緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)</source>
-        <translation>Red: each game&apos;s median   Blue: its quickest answer   Green dashes: the best median (older games left, newer right)</translation>
     </message>
     <message>
         <source>%1 矢 %2 %</source>
@@ -488,6 +484,22 @@ Click a direction&apos;s button, then press the key to use.</translation>
     <message>
         <source>this game&apos;s result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set)</source>
         <translation>this game&apos;s result could not be kept: there is no data folder (neither HOME nor XDG_DATA_HOME is set)</translation>
+    </message>
+    <message>
+        <source>赤: ゲームごとの中央値</source>
+        <translation>Red: each game&apos;s median</translation>
+    </message>
+    <message>
+        <source>青: そのゲームの最速</source>
+        <translation>Blue: its quickest answer</translation>
+    </message>
+    <message>
+        <source>緑の点線: 最高の中央値</source>
+        <translation>Green dashes: the best median</translation>
+    </message>
+    <message>
+        <source>(左が古く、右が新しいゲーム)</source>
+        <translation>(older games left, newer right)</translation>
     </message>
 </context>
 <context>

@@ -449,8 +449,8 @@ MIT ライセンスの自由なソフトウェアです。</translation>
         <translation>反応の記録はまだありません。矢に正しく答えると、その速さがここに残ります。</translation>
     </message>
     <message>
-        <source>%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。</source>
-        <translation>%1 ゲームの反応の中央値: 最新 %2 ms、最高 %3 ms。</translation>
+        <source>%1 ゲームの反応の中央値: 最新 %2、最高 %3。</source>
+        <translation>%1 ゲームの反応の中央値: 最新 %2、最高 %3。</translation>
     </message>
     <message>
         <source>反応</source>
@@ -459,10 +459,6 @@ MIT ライセンスの自由なソフトウェアです。</translation>
     <message>
         <source>最高 %1 ms</source>
         <translation>最高 %1 ms</translation>
-    </message>
-    <message>
-        <source>赤: ゲームごとの中央値&#x3000;青: そのゲームの最速&#x3000;緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)</source>
-        <translation>赤: ゲームごとの中央値&#x3000;青: そのゲームの最速&#x3000;緑の点線: 最高の中央値 (左が古く、右が新しいゲーム)</translation>
     </message>
     <message>
         <source>%1 矢 %2 %</source>
@@ -487,6 +483,22 @@ MIT ライセンスの自由なソフトウェアです。</translation>
     <message>
         <source>records.txt in %1 is longer than %2 MiB: only its newest %2 MiB were read; the file is left as it is</source>
         <translation>%1 の records.txt は %2 MiB を超えるので、新しい方の %2 MiB だけを読みました。ファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>赤: ゲームごとの中央値</source>
+        <translation>赤: ゲームごとの中央値</translation>
+    </message>
+    <message>
+        <source>青: そのゲームの最速</source>
+        <translation>青: そのゲームの最速</translation>
+    </message>
+    <message>
+        <source>緑の点線: 最高の中央値</source>
+        <translation>緑の点線: 最高の中央値</translation>
+    </message>
+    <message>
+        <source>(左が古く、右が新しいゲーム)</source>
+        <translation>(左が古く、右が新しいゲーム)</translation>
     </message>
 </context>
 <context>
