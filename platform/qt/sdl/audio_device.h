@@ -43,9 +43,9 @@ public:
     int bufferFrames() const { return frames_; }
 
     // The buffer asked for: about 21 ms at 48 kHz. A cue that finds the
-    // device asleep leaves at once whatever the buffer; a longer one means
-    // fewer wake-ups while something sounds (a PulseAudio server asks for
-    // each quarter of it), and at half this, twice the cost of the game.
+    // device asleep leaves at once whatever the buffer, but while something
+    // sounds SDL's thread wakes for every quarter of one (a PulseAudio
+    // server asks so): half this buffer cost twice the wake-ups.
     static constexpr int framesAsked = 1024;
 
 private:
