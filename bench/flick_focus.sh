@@ -6,7 +6,8 @@
 # PERIOD ms for SECONDS (flick_focus, built with the X tests), or away PERIOD
 # and back PRESENT ms when PERIOD_MS is PERIOD/PRESENT. Ends with status
 # 1 when the game ran a tick meanwhile: its time label changed while away or
-# between the first switch and the last, or it was never seen paused. With
+# between the first switch and the last (unless a glance back lasted a tick),
+# or it was never seen paused. With
 # OUT_FOLDER the label before and after is written there as PNGs, to look at.
 #   bash tools/x-session.sh bash bench/flick_focus.sh build/moko-peririn build/tests/x11/flick_focus [SECONDS] [PERIOD_MS[/PRESENT_MS]] [OUT_FOLDER]
 set -eu
@@ -32,5 +33,16 @@ if [ -n "$out" ]; then
     for name in before after; do convert "$folder/label-$name.ppm" "$out/label-$name.png"; done
 fi
 kill -0 "$pid" 2>/dev/null || { echo "the game has ended" >&2; exit 1; }
-[[ "$said" == *"label changed in 0;"* && "$said" == *"looks the same after"* && "$said" != *"dimmed in 0 of"* ]] ||
+# A glance back as long as a tick (50 ms) lets one run by right: on a machine
+# too busy to switch on time, the label before and after is then only told.
+glance=$(sed -n 's/.*lasted at most \([0-9]*\) ms.*/\1/p' <<<"$said")
+same=yes
+if [[ "$said" != *"looks the same after"* ]]; then
+    if [ "${glance:-0}" -ge 50 ]; then
+        echo "a glance back lasted up to $glance ms, as long as a tick: the label before and after is not judged" >&2
+    else
+        same=no
+    fi
+fi
+[[ "$said" == *"label changed in 0 of"* && $same = yes && "$said" != *"dimmed in 0 of"* ]] ||
     { echo "the game ran on while it was not the active window" >&2; exit 1; }

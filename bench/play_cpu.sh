@@ -9,6 +9,12 @@
 # The floor of it is a bare Qt window that only runs the game's clock. With
 # ZOOM the game plays at that zoom (from a kept window size, in a settings
 # folder of the benchmark's own) and the floor is given --zoom ZOOM.
+# With PLAYER (build/bench/reaction_player) the keys are a person's instead:
+# each arrow answered a reaction time after it shows (450 ± 50 ms), and no
+# other key; the player's own CPU is its own process's, not counted.
+#
+# With PERF_RECORD=FILE, `perf record -g` samples the game over the stretch
+# into FILE, for `perf report -i FILE --sort comm,dso`.
 #
 # The figure is the threads' own nanosecond clocks, given only when no thread
 # started or ended meanwhile (one that ends takes its time with it); the whole
@@ -16,11 +22,14 @@
 # `perf stat` on the same stretch are printed beside it.
 #   bash tools/x-session.sh bash bench/play_cpu.sh build/moko-peririn [SECONDS] [ZOOM]
 #   bash tools/x-session.sh bash bench/play_cpu.sh "build/bench/floor --tick" [SECONDS] [ZOOM]
+#   bash tools/x-session.sh bash bench/play_cpu.sh build/moko-peririn 20 1 build/bench/reaction_player
 set -eu
 source "$(dirname "$0")/process_cpu.sh"
 read -r -a game <<<"$1"
 seconds=${2:-45}
 zoom=${3:-1}
+player=${4:-}
+pictures=$(cd "$(dirname "$0")/../screen/pictures" && pwd)
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     new_folder
     export XDG_RUNTIME_DIR=$folder
@@ -46,22 +55,36 @@ sleep 0.2
 now() { date +%s.%N; }
 perf_from=$(now)
 perf_start "$pid"
+if [ -n "${PERF_RECORD:-}" ]; then
+    perf record -q -g -F 4999 -o "$PERF_RECORD" -p "$pid" 2>/dev/null &
+    recorder=$!
+fi
 ids=$(thread_ids "$pid") names=$(thread_names "$pid")
 ticks=$(whole_ticks "$pid") ns=$(threads_ns "$pid") switches=$(threads_switches "$pid")
+table=$(threads_table "$pid")
 start=$(now)
 end=$(echo "$start + $seconds" | bc)
 keys=(Left Up Right Down)
 changed=
+if [ -n "$player" ]; then
+    "$player" "$window" "$pictures" 450 50 >/dev/null 2>&1 &
+    started+=("$!")
+fi
 while [ "$(echo "$(now) < $end" | bc)" = 1 ]; do
-    xdotool key --window "$window" "${keys[RANDOM % 4]}"
+    [ -n "$player" ] || xdotool key --window "$window" "${keys[RANDOM % 4]}"
     sleep 0.4
     [ "$(thread_ids "$pid")" = "$ids" ] || changed="$changed [$(thread_ids "$pid")]"
 done
 ns=$(( $(threads_ns "$pid") - ns )) switches=$(( $(threads_switches "$pid") - switches ))
+table_after=$(threads_table "$pid")
 ticks=$(( $(whole_ticks "$pid") - ticks ))
 elapsed=$(echo "$(now) - $start" | bc)
 ids_after=$(thread_ids "$pid")
 perf=$(perf_done)
+if [ -n "${PERF_RECORD:-}" ]; then
+    kill -INT "$recorder"
+    wait "$recorder" || true
+fi
 perf_for=$(echo "$(now) - $perf_from" | bc)
 
 share() { echo "scale=4; ($1) / (($2) * 10)" | bc | awk '{ printf "%.3f", $1 }'; }  # milliseconds in seconds, as % of a core
@@ -79,6 +102,9 @@ if [ "$ns" -lt 0 ] || [ $((ns / 1000000)) -gt $(((ticks + 1) * 1000 / tick_hz)) 
     echo "play: the threads' clocks ($ns ns) disagree with the process's; no figure" >&2
     exit 1
 fi
+# Each thread's share (threads are paired by their order, the same set before and after).
+echo "per thread: $(paste -d ' ' <(echo "$table") <(echo "$table_after") |
+    awk '{ printf "%s%s %.1f ms %d switches", (NR > 1 ? ", " : ""), $1, ($5 - $2) / 1e6, $6 - $3 }')"
 echo "play: $(share "$ns / 1000000" "$elapsed") % of a core" \
      "($((ns / 1000000)) ms of CPU in ${elapsed%.*} s, $(wc -w <<<"$ids") threads: $(thread_names "$pid");" \
      "$switches context switches)"

@@ -49,6 +49,15 @@ threads_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf
 
 threads_switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { sum += $2 } END { print sum }'; }
 
+# One line a thread: its name, nanoseconds on a CPU, context switches.
+threads_table() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        echo "$(tr ' ' _ <"$task/comm") $(cut -d ' ' -f 1 "$task/schedstat")" \
+             "$(awk '/ctxt_switches/ { sum += $2 } END { print sum }' "$task/status")"
+    done
+}
+
 thread_names() { for task in /proc/"$1"/task/*; do cat "$task/comm"; done | paste -sd ' '; }
 
 # Starts `perf stat` on PID's task clock and context switches (every thread,

@@ -20,6 +20,12 @@
 // a wrong key's buzz (centred) plays, started 20 to 150 ms before: the
 // device is awake, and the arrow waits for its next buffer. The output's
 // figure is then given through the server only.
+//
+// With --play (and --server) each arrow comes as in play: after its
+// attempt's pulses, a tick (50 ms) apart, and followed a reaction time
+// (450 ms) later by the right key's sound.
+//
+//     bash bench/sound_server.sh build-rel/bench/sound_bench 100 --server --play
 
 #include "bench/sound_tap.h"
 #include "game/form1.h"
@@ -197,9 +203,10 @@ private:
 int main(int argc, char** argv)
 {
     const int arrows = argc > 1 ? std::atoi(argv[1]) : 100;
-    bool server = false, busy = false;
+    bool server = false, busy = false, play = false;
     for (int i = 2; i < argc; ++i) {
         server = server || std::string(argv[i]) == "--server";
+        play = play || std::string(argv[i]) == "--play";
         busy = busy || std::string(argv[i]) == "--busy";
     }
     char name[] = "/tmp/moko-sound-bench-XXXXXX";
@@ -254,9 +261,29 @@ int main(int argc, char** argv)
         while (!(at = moko::bench::soundFed())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         fed.push_back(ms(*at - tick));
     };
+    const auto tickAfter = [&](Clock::time_point& last, int microseconds) {
+        last += std::chrono::microseconds(microseconds);
+        std::this_thread::sleep_until(last);
+    };
+    auto lastTick = Clock::now();
     for (int i = 0; i < arrows; ++i) {
-        // Past the last cue, at a random moment against the buffers.
-        std::this_thread::sleep_for(std::chrono::microseconds(250000 + random() % 20000));
+        if (play) {
+            // An attempt as played: its pulses a tick apart, the last four
+            // ticks before the arrow, whose tick comes at a random moment
+            // against the buffers; the right key's sound a reaction after.
+            form.count = 0;
+            form.shown = 0;
+            form.remain = 51;
+            while (form.count < 24) {
+                tickAfter(lastTick, 50000);
+                form.Timer1_Timer();
+                surface.takeEvents();
+            }
+            tickAfter(lastTick, 40000 + static_cast<int>(random() % 20000));
+        } else {
+            // Past the last cue, at a random moment against the buffers.
+            std::this_thread::sleep_for(std::chrono::microseconds(250000 + random() % 20000));
+        }
         if (busy) {
             device.play(moko::sound::Cue::Wrong);
             std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 130000));
@@ -275,6 +302,11 @@ int main(int argc, char** argv)
             std::optional<Clock::time_point> at;
             while (!(at = monitor->heard())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             latencies.push_back(ms(*at - tick));
+            if (play) {
+                tickAfter(lastTick, 450000);
+                device.play(moko::sound::Cue::Right);
+                tickAfter(lastTick, 50000);
+            }
             continue;
         }
         if (busy) {
@@ -313,11 +345,11 @@ int main(int argc, char** argv)
     std::printf(
         "tick to the arrow's first sample leaving the game (handed to SDL)%s, %d arrows: median %.2f ms, "
         "p99 %.2f ms, max %.2f ms\n",
-        busy ? " while another sound plays" : "", arrows, quantileOf(fed, 0.5), quantileOf(fed, 0.99), fed.back());
+        busy ? " while another sound plays" : play ? " after its pulses, as in play" : "", arrows, quantileOf(fed, 0.5), quantileOf(fed, 0.99), fed.back());
     if (latencies.empty()) return 0;
-    std::printf("tick to the arrow's first sample %s, %d arrows: median %.1f ms, p99 %.1f ms, max %.1f ms\n",
+    std::printf("tick to the arrow's first sample %s, %d arrows: median %.1f ms, p90 %.1f ms, p99 %.1f ms, max %.1f ms\n",
                 server ? "played by the server, recorded from its monitor" : "in the output", arrows, quantile(0.5),
-                quantile(0.99), latencies.back());
+                quantile(0.9), quantile(0.99), latencies.back());
     if (monitor)
         std::printf("of which the recording's own latency, as the server gives it: %.1f ms\n", monitor->captureMs());
     std::filesystem::remove_all(folder);

@@ -6,16 +6,18 @@
 # same game with --no-sound, in PAIRS rounds of alternating order, then the
 # medians of CPU and of context switches and the median of the ratios pair
 # by pair. Run it under bench/sound_server.sh for a real sound server.
-#   bash tools/x-session.sh bash bench/sound_server.sh bash bench/sound_pairs.sh build/moko-peririn [PAIRS] [SECONDS]
+# With PLAYER (build/bench/reaction_player) a person's answers to the arrows
+# are the keys; without, a random arrow key every 400 ms (see play_cpu.sh).
+#   bash tools/x-session.sh bash bench/sound_server.sh bash bench/sound_pairs.sh build/moko-peririn [PAIRS] [SECONDS] [PLAYER]
 set -eu
 here=$(dirname "$0")
-game=$1 pairs=${2:-9} seconds=${3:-20}
+game=$1 pairs=${2:-9} seconds=${3:-20} player=${4:-}
 
 # "share switches" of one run; a run whose figure is withheld is run again.
 run() {
     local try line
     for try in 1 2 3; do
-        if line=$(bash "$here/play_cpu.sh" "$1" "$seconds" 2>/dev/null | grep '^play: '); then
+        if line=$(bash "$here/play_cpu.sh" "$1" "$seconds" 1 "$player" 2>/dev/null | grep '^play: '); then
             awk '{ print $2, $(NF - 2) }' <<<"$line"
             return 0
         fi

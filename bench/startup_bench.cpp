@@ -92,7 +92,7 @@ std::vector<unsigned char> property(Window window, Atom name, Atom type)
     return bytes;
 }
 
-// The viewable top-level window of `pid` with the game's title, or 0.
+// The viewable top-level window of `pid` whose title begins with the game's, or 0.
 Window findWindow(pid_t pid)
 {
     const auto list = property(DefaultRootWindow(display), clientList, XA_WINDOW);
@@ -106,7 +106,8 @@ Window findWindow(pid_t pid)
         std::memcpy(&owner, pidBytes.data(), sizeof owner);
         if (owner != pid) continue;
         const auto name = property(window, wmName, utf8String);
-        if (std::string(name.begin(), name.end()) != title) continue;
+        // The game's title goes on to say where its menu is.
+        if (!std::string(name.begin(), name.end()).starts_with(title)) continue;
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) return window;
     }

@@ -168,7 +168,6 @@ private slots:
                            SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}) {
             click(other);
         }
-        QTest::qWait(50);
         QVERIFY(help->isVisible());
         QVERIFY(answers.judged.isEmpty());
         click(SDL_CONTROLLER_BUTTON_B);
@@ -202,10 +201,10 @@ private slots:
         QTRY_COMPARE(inside(*window).form().ypos, 140.0);
         QCOMPARE(inside(*window).form().count, 0.0);
         leftArrowUp();
-        QTest::qWait(60);  // held: no second press
+        aPollRan();  // held: no second press
         QCOMPARE(inside(*window).form().ypos, 140.0);
         pad->release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        QTest::qWait(30);
+        QTRY_VERIFY(pad->seen(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
         pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         QTRY_COMPARE(inside(*window).form().ypos, 130.0);
         QCOMPARE(answers.judged, QStringList({"right", "right"}));
@@ -239,9 +238,11 @@ private slots:
         answers.arrow = arrow;
         inside(*window).form().count = 30;
         inside(*window).form().dir = arrow;
+        // Each place taken in by the controller's poll before the next: SDL
+        // gives only the last of several set between two polls.
         for (int value : travel) {
             pad->tilt(SDL_GameControllerAxis(axis), value);
-            QTest::qWait(30);
+            QTRY_VERIFY(pad->seen(SDL_GameControllerAxis(axis), value));
         }
         QCOMPARE(answers.judged, judged);
         QVERIFY(answers.keys.isEmpty());
@@ -283,14 +284,14 @@ private slots:
         leftArrowUp();
         click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         pad->tilt(SDL_CONTROLLER_AXIS_LEFTX, -32767);
-        QTest::qWait(60);
+        QTRY_VERIFY(pad->seen(SDL_CONTROLLER_AXIS_LEFTX, -32767));
         QCOMPARE(inside(*window).form().ypos, 150.0);
         QVERIFY(answers.judged.isEmpty());
 
         // Back in the game, the stick held out from before is not a press.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::qWait(30);
+        aPollRan();
         QVERIFY(answers.judged.isEmpty());
         click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         QTRY_COMPARE(inside(*window).form().ypos, 140.0);
@@ -322,12 +323,22 @@ private slots:
     }
 
 private:
+    // Pressed and released, each taken in by the controller's poll: a press
+    // and release between two polls would be no press at all.
     void click(SDL_GameControllerButton button)
     {
         pad->press(button);
-        QTest::qWait(20);
+        QTRY_VERIFY(pad->seen(button, true));
         pad->release(button);
-        QTest::qWait(20);
+        QTRY_VERIFY(pad->seen(button, false));
+    }
+    // The controller's poll has run since: the right stick's vertical axis,
+    // which the game leaves alone, moved and taken in.
+    void aPollRan()
+    {
+        marker = marker == 1000 ? -1000 : 1000;
+        pad->tilt(SDL_CONTROLLER_AXIS_RIGHTY, marker);
+        QTRY_VERIFY(pad->seen(SDL_CONTROLLER_AXIS_RIGHTY, marker));
     }
     void startAGame()
     {
@@ -349,6 +360,7 @@ private:
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<Controllers> controllers;
     std::unique_ptr<VirtualPad> pad;
+    int marker = 0;
 };
 
 int main(int argc, char* argv[])

@@ -26,6 +26,8 @@ public:
         find(sdl, "SDL_JoystickGetDeviceInstanceID", deviceInstance_);
         find(sdl, "SDL_JoystickSetVirtualButton", setButton_);
         find(sdl, "SDL_JoystickSetVirtualAxis", setAxis_);
+        find(sdl, "SDL_JoystickGetButton", getButton_);
+        find(sdl, "SDL_JoystickGetAxis", getAxis_);
 
         // A virtual controller's buttons are numbered in the order of the
         // mask; with every button up to the D-pad in it, button i is SDL's
@@ -50,6 +52,11 @@ public:
     void press(SDL_GameControllerButton button) { setButton_(joystick_, button, 1); }
     void release(SDL_GameControllerButton button) { setButton_(joystick_, button, 0); }
     void tilt(SDL_GameControllerAxis axis, int value) { setAxis_(joystick_, axis, static_cast<Sint16>(value)); }
+    // Whether SDL has taken in what was set: it does so only when its events
+    // are pumped, which the game's poll does, and hands the game the events
+    // in that same poll.
+    bool seen(SDL_GameControllerButton button, bool down) const { return (getButton_(joystick_, button) != 0) == down; }
+    bool seen(SDL_GameControllerAxis axis, int value) const { return getAxis_(joystick_, axis) == value; }
 
     void unplug()
     {
@@ -78,6 +85,8 @@ private:
     decltype(&SDL_JoystickGetDeviceInstanceID) deviceInstance_;
     decltype(&SDL_JoystickSetVirtualButton) setButton_;
     decltype(&SDL_JoystickSetVirtualAxis) setAxis_;
+    decltype(&SDL_JoystickGetButton) getButton_;
+    decltype(&SDL_JoystickGetAxis) getAxis_;
     SDL_Joystick* joystick_ = nullptr;
     SDL_JoystickID id_ = -1;
 };

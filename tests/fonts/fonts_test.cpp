@@ -231,6 +231,25 @@ private slots:
         QCOMPARE(GameFonts::resolve(faces, moko::gameTexts()).face, chosen);
     }
 
+    // The fonts at zoom 1, where every line is laid out, are judged on the
+    // glyphs' outlines: they are the very fonts that fit as drawn there.
+    void theOutlinesGiveTheDrawnSizes_data() { facesAndLanguages(); }
+    void theOutlinesGiveTheDrawnSizes()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, language);
+        if (!QFontDatabase::hasFamily(face)) QSKIP(qPrintable(face + " is not installed here"));
+        QVERIFY(moko::gameLanguage::use(language));
+        const moko::GameTexts texts = moko::collectGameTexts();
+        const GameFonts outlines = GameFonts::resolve({face}, texts);
+        const GameFonts drawn = GameFonts::resolve({face}, texts, GameFonts::Measure::asDrawn);
+        QCOMPARE(outlines.label, drawn.label);
+        QCOMPARE(outlines.labelIndent, drawn.labelIndent);
+        QCOMPARE(outlines.buttons, drawn.buttons);
+        QCOMPARE(outlines.score, drawn.score);
+        QCOMPARE(outlines.panel, drawn.panel);
+    }
+
     // The first frame is drawn in the title's fonts and the others come
     // after it: together they are the fonts settled all at once.
     void theTitleFontsAndTheRestAreTheWhole()

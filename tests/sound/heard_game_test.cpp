@@ -176,10 +176,11 @@ private slots:
         QTest::qWait(400);
         window->pause().hold(moko::Pause::Reason::Away);
         const std::size_t held = out.frames();
+        const auto buffer = static_cast<std::size_t>(sound->device().bufferFrames());
         QTest::qWait(600);
         // Silence from the second buffer on, and then nothing is fed at all.
-        const auto during = out.read(held + 2 * 512);
-        QVERIFY(out.frames() - held <= 3 * 512);
+        const auto during = out.read(held + 2 * buffer);
+        QVERIFY(out.frames() - held <= 3 * buffer);
         QCOMPARE(moko::listen::rms(during.left) + moko::listen::rms(during.right), 0.0);
         window->pause().release(moko::Pause::Reason::Away);
         const std::size_t released = out.frames();

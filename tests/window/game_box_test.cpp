@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using moko::Element;
 using moko::GameBox;
@@ -105,6 +106,25 @@ private slots:
         window->tick();  // returns once the box is closed
         QVERIFY(pressed);
         QVERIFY(inside(*window).widget(Element::start)->isVisible());
+    }
+
+    // The style keeps what it drew of a button under the button's palette's
+    // key: each game's box must draw its OK under the same key as the last
+    // one's, or every finished game leaves its drawings behind.
+    void everyBoxDrawsItsButtonUnderOneKey()
+    {
+        std::vector<qint64> keys;
+        for (int game = 0; game < 2; ++game) {
+            inside(*window).form().START_Click();
+            inside(*window).form().remain = 1.04;
+            whenTheBoxOpens(*window, [&](GameBox* box) {
+                keys.push_back(box->okButton()->palette().cacheKey());
+                box->accept();
+            });
+            window->tick();
+        }
+        QCOMPARE(keys.size(), std::size_t{2});
+        QCOMPARE(keys[1], keys[0]);
     }
 
 private:

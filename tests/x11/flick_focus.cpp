@@ -4,9 +4,13 @@
 // Makes the game's window and a window of its own active in turn, every
 // PERIOD ms for SECONDS, through the window manager (_NET_ACTIVE_WINDOW), and
 // watches the game's time label meanwhile. A game in play should run no tick
-// while it is not the active window. Gives the switches that came about and
-// the away spells in which the label changed, and writes the label before and
-// after as label-before.ppm and label-after.ppm.
+// while it is not the active window. Gives the switches that came about, the
+// away spells in which the label changed, and the longest glance back (from
+// asking for the game's window to seeing the other active again: the most the
+// game can have been at hand, and had a tick run, if that reaches one); and
+// whether the label, seen paused in the first spell away and in one more
+// after the last glance, is the same, written as label-before.ppm and
+// label-after.ppm.
 //   flick_focus GAME_WINDOW_ID [SECONDS] [PERIOD_MS[/PRESENT_MS]]
 #include <xcb/xcb.h>
 
@@ -22,6 +26,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto tick = std::chrono::milliseconds(50);  // the game's, at the full speed it runs at here
 
 xcb_connection_t* x = nullptr;
 xcb_window_t root = 0;
@@ -142,17 +147,32 @@ int main(int argc, char** argv)
     activate(game);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-    // Taken just before the first switch: a tick due meanwhile is the one
-    // chance in a thousand that the label turns then.
-    const std::string before = look(label);
-    writePicture("label-before.ppm", before, label);
-    int asked = 0, reached = 0, awaySpells = 0, dimmedSpells = 0, movedAway = 0;
+    // The label is compared while the pause holds the clock, in the first
+    // away spell and in one more at the end: dimmed, and the same twice
+    // running, so that the whole dimmed picture is on the screen.
+    std::string before, after, previous;
+    const auto held = [&previous](const std::string& seen) {
+        const bool twice = !isBright(seen) && seen == previous;
+        previous = seen;
+        return twice;
+    };
+    int asked = 0, reached = 0, awaySpells = 0, dimmedSpells = 0, judgedSpells = 0, movedAway = 0;
     const Clock::time_point start = Clock::now(), end = start + std::chrono::seconds(seconds);
-    Clock::time_point until = start;
-    for (int turn = 0; Clock::now() < end; ++turn) {
+    Clock::time_point until = start, askedBack{};
+    // A glance lasts from the first ask back until the other window is seen
+    // active again: a spell away too short to be seen is part of it. The
+    // first spell away follows the game in play.
+    Clock::duration longestGlance{}, glance = Clock::duration::max();
+    bool glancing = false;
+    // Ends after a glance back, for the last spell away below.
+    for (int turn = 0; Clock::now() < end || turn % 2 == 1; ++turn) {
         const bool away = turn % 2 == 0;
         const xcb_window_t target = away ? other : game;
         activate(target);
+        if (!away && !glancing) {
+            glancing = true;
+            askedBack = Clock::now();
+        }
         ++asked;
         until += away ? period : present;
         bool there = false;
@@ -163,30 +183,59 @@ int main(int argc, char** argv)
             if (!there && active() == target) {
                 there = true;
                 ++reached;
+                if (away && glancing) {
+                    glance = Clock::now() - askedBack;
+                    longestGlance = std::max(longestGlance, glance);
+                    glancing = false;
+                }
             }
             if (away && there) {
                 const std::string seen = look(label);
                 (isBright(seen) ? bright : dimmed).insert(seen);
+                if (before.empty() && held(seen)) before = seen;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        // After a glance as long as a tick, one may have run by right, and be
+        // drawn only now.
         if (away && there) {
             ++awaySpells;
             dimmedSpells += !dimmed.empty();
-            movedAway += bright.size() > 1 || dimmed.size() > 1;
+            if (glance < tick) {
+                ++judgedSpells;
+                movedAway += bright.size() > 1 || dimmed.size() > 1;
+            }
         }
     }
-    // Back for one more spell only, so that the clock, started afresh on the
-    // return, has not come to its next tick when the label is looked at.
-    activate(game);
-    std::this_thread::sleep_for(present);
-    const std::string after = look(label);
+    activate(other);
+    previous.clear();
+    bool gone = false;
+    for (const Clock::time_point patience = Clock::now() + std::chrono::seconds(60); Clock::now() < patience;) {
+        if (!gone && active() == other) {
+            gone = true;
+            longestGlance = std::max(longestGlance, Clock::now() - askedBack);
+        }
+        if (gone) {
+            const std::string seen = look(label);
+            if (held(seen)) {
+                after = seen;
+                break;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    writePicture("label-before.ppm", before, label);
     writePicture("label-after.ppm", after, label);
     std::printf(
         "%d s at %lld ms: %d switches asked, %d came about; the other window held focus %d times, "
-        "the game was seen dimmed in %d of them and its label changed in %d; the label %s\n",
+        "the game was seen dimmed in %d of them and its label changed in %d of the %d after a glance shorter than a "
+        "tick; glances back lasted at most %lld ms; the label %s\n",
         seconds, static_cast<long long>(period.count()), asked, reached, awaySpells, dimmedSpells, movedAway,
-        before == after ? "looks the same after" : "changed between before and after");
+        judgedSpells,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longestGlance).count()),
+        before.empty() || after.empty() ? "was not seen held at both ends"
+        : before == after               ? "looks the same after"
+                                        : "changed between before and after");
     xcb_disconnect(x);
     return 0;
 }

@@ -43,11 +43,9 @@ GameBox::GameBox(QWidget* window, const QString& prompt, const QString& title, c
 {
     setWindowTitle(title);
     setFont(face);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, sky());
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    // The sky is painted, not set in the box's palette: the style keeps the
+    // OK button's drawings under its palette's key, and a palette of the box's
+    // own is a new one for every game's box, whose drawings would stay behind.
 
     // The title row stands where the window manager's would, dark as the
     // scene's outlines, so that the box reads as a window of the game's.
@@ -84,11 +82,11 @@ QString GameBox::prompt() const { return prompt_->text(); }
 
 QAbstractButton* GameBox::okButton() const { return ok_; }
 
-void GameBox::paintEvent(QPaintEvent* event)
+void GameBox::paintEvent(QPaintEvent*)
 {
-    QDialog::paintEvent(event);
     QPainter painter(this);
     const QRect inner = rect().adjusted(border_, border_, -border_, -border_);
+    painter.fillRect(inner, sky());
     fillRegion(painter, QRegion(rect()) - inner, Qt::black);
 }
 

@@ -73,21 +73,24 @@ QRect ZoomedScene::moveTo(Element element, QPointF at)
 const QPixmap& ZoomedScene::picture(Element own) const
 {
     // Enlarged once and kept, a picture holds the zoom squared times its
-    // pixels. The wide treetop and ground, which play all but never repaints,
-    // are enlarged as they are painted instead; the pig, the indicator and the
-    // trunk they pass over are kept enlarged.
+    // pixels (the trunk 574 KiB at zoom 7). The title paints each picture
+    // once, so each is enlarged as it is painted; one painted again is one
+    // that play repaints (the pig, the indicator and the trunk they pass
+    // over), and is kept enlarged from then on. The wide treetop and ground,
+    // which play all but never repaints, are always enlarged as painted.
     constexpr int keptEnlargedUpTo = 64 * 64;
     const auto i = static_cast<std::size_t>(own);
+    QPixmap& picture = pictures_[i];
     if (!made_[i]) {
         // Read at zoom 1 in the form the screen paints fastest, then enlarged in that form.
-        const QPixmap stock = QPixmap::fromImage(pictureOf(own));
-        enlargedWhenPainted_[i] = zoom_.factor() > 1 && stock.width() * stock.height() > keptEnlargedUpTo;
-        pictures_[i] = zoom_.factor() == 1 || stock.isNull() || enlargedWhenPainted_[i]
-                           ? stock
-                           : QPixmap::fromImage(enlarged(stock.toImage(), zoom_.factor()), Qt::NoFormatConversion);
+        picture = QPixmap::fromImage(pictureOf(own));
+        enlargedWhenPainted_[i] = zoom_.factor() > 1 && !picture.isNull();
         made_[i] = true;
+    } else if (enlargedWhenPainted_[i] && picture.width() * picture.height() <= keptEnlargedUpTo) {
+        picture = QPixmap::fromImage(enlarged(picture.toImage(), zoom_.factor()), Qt::NoFormatConversion);
+        enlargedWhenPainted_[i] = false;
     }
-    return pictures_[i];
+    return picture;
 }
 
 QRegion ZoomedScene::beginPaint(QPainter& painter, const QRegion& dirty, QSize size) const

@@ -20,9 +20,10 @@ namespace moko {
 
 // The scene's pictures: which picture each picture element of the table
 // shows (its own, another's the rules copied to it, or none), where it stands,
-// and the window's view of them at its zoom. Each picture is read and
-// enlarged (nearest neighbour) the first time it is painted at a zoom, and
-// kept in the form the screen paints fastest, so that a tick converts
+// and the window's view of them at its zoom. Each picture is read the first
+// time it is painted at a zoom, in the form the screen paints fastest, and
+// enlarged (nearest neighbour) as it is painted; the small ones that play
+// paints again are enlarged once then and kept, so that a tick converts
 // nothing. Only the pictures at the zoom shown are kept, and those never
 // shown (the arrows and the alarmed pig on the title) are not made until
 // they are.
@@ -71,7 +72,7 @@ private:
     std::vector<Element> paintOrder_;                     // the picture elements, lowest layer first
     mutable std::array<QPixmap, elementCount> pictures_;  // at zoom_, once painted
     mutable std::array<bool, elementCount> made_{};
-    mutable std::array<bool, elementCount> enlargedWhenPainted_{};  // kept at zoom 1
+    mutable std::array<bool, elementCount> enlargedWhenPainted_{};  // kept at zoom 1, enlarged as painted
     Zoom zoom_;
 };
 

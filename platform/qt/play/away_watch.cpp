@@ -77,10 +77,10 @@ bool AwayWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr
     }
     if (kind == XCB_FOCUS_IN) {
         focusSeen_ = true;
-        active_ = true;
+        focusOurs_ = true;
     } else if (focusSeen_) {
         // The focus may have gone to another window of the game's (its box).
-        if (xcb_connection_t* connection = x11()) active_ = focusIsOurs(connection);
+        if (xcb_connection_t* connection = x11()) focusOurs_ = focusIsOurs(connection);
     }
     update();
     return false;
@@ -88,7 +88,7 @@ bool AwayWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr
 
 void AwayWatch::update()
 {
-    if (!active_ || window_.isMinimized()) {
+    if (!active_ || !focusOurs_ || window_.isMinimized()) {
         pause_.hold(Pause::Reason::Away);
     } else {
         pause_.release(Pause::Reason::Away);

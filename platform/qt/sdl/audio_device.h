@@ -42,8 +42,11 @@ public:
     // Frames per buffer, as the device granted them; 0 while not open.
     int bufferFrames() const { return frames_; }
 
-    // The buffer asked for: about 11 ms at 48 kHz.
-    static constexpr int framesAsked = 512;
+    // The buffer asked for: about 21 ms at 48 kHz. A cue that finds the
+    // device asleep leaves at once whatever the buffer, but while something
+    // sounds SDL's thread wakes for every quarter of one (a PulseAudio
+    // server asks so): half this buffer cost twice the wake-ups.
+    static constexpr int framesAsked = 1024;
 
 private:
     bool open();

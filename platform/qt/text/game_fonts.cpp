@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -66,22 +67,46 @@ bool hasGlyphs(const QString& face, const QString& characters)
     return true;
 }
 
-// Whether `text` written with its top-left corner at `at` lies inside `box`:
-// its advance and its ink.
+// Whether a text of `ink` (around its origin on the baseline) and `advance`,
+// written with its top-left corner at `at`, lies inside `box`.
+bool fits(const QRect& ink, int advance, int ascent, QPointF at, QSize box)
+{
+    return at.x() + advance <= box.width() &&
+           QRect(QPoint(0, 0), box).contains(ink.translated(at.toPoint() + QPoint(0, ascent)));
+}
+
 bool fits(const QFontMetrics& metrics, const QString& text, QPointF at, QSize box)
 {
-    const QRect ink = metrics.boundingRect(text).translated(at.toPoint() + QPoint(0, metrics.ascent()));
-    return at.x() + metrics.horizontalAdvance(text) <= box.width() && QRect(QPoint(0, 0), box).contains(ink);
+    return fits(metrics.boundingRect(text), metrics.horizontalAdvance(text), metrics.ascent(), at, box);
+}
+
+// The metrics a size is judged by. The fonts at zoom 1 are where every line
+// is laid out, whatever the zoom shown, and are judged on the glyphs'
+// outlines, unhinted: hinted, the first glyph measured at a size that small
+// reads the hinter's data for the whole face (some 1.4 MiB of IPAPGothic's
+// file) and hints every glyph at sizes a larger zoom never draws. Above 64
+// pixels Qt draws and measures outlines anyway; between, as drawn.
+QFontMetrics metricsOf(QFont font, GameFonts::Measure measure)
+{
+    if (measure == GameFonts::Measure::outlines) font.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetrics(font);
+}
+
+// How the fonts at `zoom` are judged.
+GameFonts::Measure measureAt(int zoom, GameFonts::Measure atOne)
+{
+    return zoom == 1 ? atOne : GameFonts::Measure::asDrawn;
 }
 
 // The largest size, from `pixels` down, at which `fitsAt` holds; the smallest
 // size if none does.
 template <typename FitsAt>
-QFont largestFitting(const QString& face, int pixels, bool bold, bool drawsText, FitsAt fitsAt)
+QFont largestFitting(const QString& face, int pixels, bool bold, bool drawsText, GameFonts::Measure measure,
+                     FitsAt fitsAt)
 {
     for (; pixels > smallestPixels; --pixels) {
         const QFont font = fontOf(face, pixels, bold, drawsText);
-        if (fitsAt(QFontMetrics(font))) return font;
+        if (fitsAt(metricsOf(font, measure))) return font;
     }
     return fontOf(face, smallestPixels, bold, drawsText);
 }
@@ -137,15 +162,25 @@ int indentOf(const QFontMetrics& metrics, const std::vector<GameTexts::Caption>&
 
 // The label's captions, from its top-left corner and its indent. The one
 // that did not fit at the size before is tried first, at its own overhang.
+// Shaping a caption is most of the cost: each one's ink is measured once a
+// size, for its overhang and its fit alike.
 auto labelFits(const std::vector<GameTexts::Caption>& captions, int zoom)
 {
     return [&captions, zoom, last = std::size_t{0}](const QFontMetrics& m) mutable {
-        const auto fitsAt = [&](std::size_t i, int indent) {
-            return fits(m, captions[i].text, QPointF(indent, 0), captions[i].box * zoom);
-        };
         if (captions.empty()) return true;
-        if (!fitsAt(last, overhang(m, captions[last].text))) return false;
-        const int indent = indentOf(m, captions);
+        std::vector<std::optional<QRect>> inks(captions.size());
+        const auto inkOf = [&](std::size_t i) -> const QRect& {
+            if (!inks[i]) inks[i] = m.boundingRect(captions[i].text);
+            return *inks[i];
+        };
+        const auto overhangOf = [&](std::size_t i) { return std::max(0, -inkOf(i).left()); };
+        const auto fitsAt = [&](std::size_t i, int indent) {
+            return fits(inkOf(i), m.horizontalAdvance(captions[i].text), m.ascent(), QPointF(indent, 0),
+                        captions[i].box * zoom);
+        };
+        if (!fitsAt(last, overhangOf(last))) return false;
+        int indent = 0;
+        for (std::size_t i = 0; i < captions.size(); ++i) indent = std::max(indent, overhangOf(i));
         for (std::size_t i = 0; i < captions.size(); ++i) {
             if (!fitsAt(i, indent)) {
                 last = i;
@@ -184,36 +219,65 @@ std::pair<QString, bool> faceFor(const QStringList& faces, const GameTexts& text
 }
 
 // The fonts of the title's texts fitted for `zoom`; the others at their usual sizes.
-GameFonts titleFontsIn(const QString& face, bool drawsText, const GameTexts& texts, int zoom)
+GameFonts titleFontsIn(const QString& face, bool drawsText, const GameTexts& texts, int zoom,
+                       GameFonts::Measure atOne)
 {
     GameFonts fonts;
     fonts.face = face;
     fonts.drawsText = drawsText;
     fonts.zoom = zoom;
+    fonts.measuredAtOne = atOne;
+    const GameFonts::Measure measure = measureAt(zoom, atOne);
     const int labelPixels = static_cast<int>(std::lround(layout::labelFont.points * pixelsPerPoint));
-    fonts.label = largestFitting(face, labelPixels * zoom, layout::labelFont.bold, drawsText,
+    fonts.label = largestFitting(face, labelPixels * zoom, layout::labelFont.bold, drawsText, measure,
                                  labelFits(texts.labelCaptions, zoom));
-    fonts.labelIndent = indentOf(QFontMetrics(fonts.label), texts.labelCaptions);
-    fonts.buttons = largestFitting(face, textPixels * zoom, false, drawsText, buttonsFit(texts.buttonCaptions, zoom));
+    fonts.labelIndent = indentOf(metricsOf(fonts.label, measure), texts.labelCaptions);
+    fonts.buttons =
+        largestFitting(face, textPixels * zoom, false, drawsText, measure, buttonsFit(texts.buttonCaptions, zoom));
     fonts.panel = fontOf(face, textPixels * zoom, false, drawsText);
     fonts.score = fontOf(face, fonts.label.pixelSize(), true, drawsText);
     return fonts;
+}
+
+// The largest size from `font`'s own down whose lines can stand in a band
+// `band` pixels high. Each size tried is a font engine that Qt sets up
+// through fontconfig, most of a fit's cost; the face's own metrics, scaled
+// without one, pass over the sizes far too tall (with two pixels to spare
+// for how Qt rounds them: they differ by at most one).
+int tallestFor(const QFont& font, int band)
+{
+    int pixels = font.pixelSize();
+    QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid()) return pixels;
+    for (; pixels > smallestPixels; --pixels) {
+        raw.setPixelSize(pixels);
+        if (qRound(raw.ascent() + raw.descent()) <= band + 2) break;
+    }
+    return pixels;
 }
 
 // `atOne`: the same fonts at zoom 1, whose lines the lines at `fonts.zoom` enlarge.
 // The score stands beside the time label and should read as easily.
 void fitScoreFont(GameFonts& fonts, const GameTexts& texts, const GameFonts& atOne)
 {
-    fonts.score = largestFitting(fonts.face, fonts.label.pixelSize(), true, fonts.drawsText,
-                                 linesFit(texts.windowLines, fonts.zoom, QFontMetrics(atOne.score).height()));
+    const int heightAtOne = metricsOf(atOne.score, atOne.measuredAtOne).height();
+    int from = fonts.label.pixelSize();
+    if (fonts.zoom > 1) from = tallestFor(fontOf(fonts.face, from, true, fonts.drawsText), heightAtOne * fonts.zoom);
+    fonts.score = largestFitting(fonts.face, from, true, fonts.drawsText,
+                                 measureAt(fonts.zoom, fonts.measuredAtOne),
+                                 linesFit(texts.windowLines, fonts.zoom, heightAtOne));
     fonts.scoreFitted = true;
 }
 
 // The help text: many glyphs to measure, so fitted only once the help page is asked for.
 void fitPanelFont(GameFonts& fonts, const GameTexts& texts, const GameFonts& atOne)
 {
-    fonts.panel = largestFitting(fonts.face, textPixels * fonts.zoom, false, fonts.drawsText,
-                                 linesFit(texts.panelLines, fonts.zoom, QFontMetrics(atOne.panel).height()));
+    const int heightAtOne = metricsOf(atOne.panel, atOne.measuredAtOne).height();
+    int from = textPixels * fonts.zoom;
+    if (fonts.zoom > 1) from = tallestFor(fontOf(fonts.face, from, false, fonts.drawsText), heightAtOne * fonts.zoom);
+    fonts.panel = largestFitting(fonts.face, from, false, fonts.drawsText,
+                                 measureAt(fonts.zoom, fonts.measuredAtOne),
+                                 linesFit(texts.panelLines, fonts.zoom, heightAtOne));
     fonts.playFitted = true;
 }
 
@@ -230,7 +294,7 @@ const GameFonts& titleFonts()
                                                               "fonts-ipafont-gothic to read it"));
             sayToPlayer(warning);
         }
-        GameFonts settled = titleFontsIn(face, drawsText, texts, 1);
+        GameFonts settled = titleFontsIn(face, drawsText, texts, 1, GameFonts::Measure::outlines);
         fitScoreFont(settled, texts, settled);
         settled.texts = std::shared_ptr<const GameTexts>(std::shared_ptr<void>(), &texts);  // kept for the whole run
         return settled;
@@ -245,10 +309,10 @@ const GameFonts& titleFonts()
 // and fonts-noto-cjk.
 QStringList GameFonts::listedFaces() { return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")}; }
 
-GameFonts GameFonts::resolve(const QStringList& faces, const GameTexts& texts)
+GameFonts GameFonts::resolve(const QStringList& faces, const GameTexts& texts, Measure atOne)
 {
     const auto [face, drawsText] = faceFor(faces, texts);
-    GameFonts fonts = titleFontsIn(face, drawsText, texts, 1);
+    GameFonts fonts = titleFontsIn(face, drawsText, texts, 1, atOne);
     fitScoreFont(fonts, texts, fonts);
     fitPanelFont(fonts, texts, fonts);
     fonts.texts = std::make_shared<const GameTexts>(texts);
@@ -260,12 +324,12 @@ GameFonts GameFonts::atZoom(int zoom) const
     // Fonts not settled yet stay as they are until they are.
     if (zoom == this->zoom || face.isEmpty()) return *this;
     // Each settled one keeps its texts, so no other texts take their place in the key.
-    static std::map<std::tuple<const GameTexts*, QString, bool, bool, int, int, int>, GameFonts> settled;
-    const auto key =
-        std::tuple(this->texts.get(), face, scoreFitted, playFitted, zoom, score.pixelSize(), panel.pixelSize());
+    static std::map<std::tuple<const GameTexts*, QString, bool, bool, int, int, int, Measure>, GameFonts> settled;
+    const auto key = std::tuple(this->texts.get(), face, scoreFitted, playFitted, zoom, score.pixelSize(),
+                                panel.pixelSize(), measuredAtOne);
     if (const auto found = settled.find(key); found != settled.end()) return found->second;
     const GameTexts& texts = this->texts ? *this->texts : gameTexts();
-    GameFonts fonts = titleFontsIn(face, drawsText, texts, zoom);
+    GameFonts fonts = titleFontsIn(face, drawsText, texts, zoom, measuredAtOne);
     if (scoreFitted) fitScoreFont(fonts, texts, *this);
     if (playFitted) fitPanelFont(fonts, texts, *this);
     fonts.texts = this->texts;

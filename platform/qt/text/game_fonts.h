@@ -25,7 +25,13 @@ struct GameFonts {
     int labelIndent = 0;  // how far in the label writes, for ink its face sets left of a letter
     QFont score;          // the score line, as bold as the label and as large as fits
 
+    // How the fonts at zoom 1 are judged: on the glyphs' outlines, as the
+    // game does, or as drawn there, hinted, to show that both agree. Every
+    // other zoom is judged as drawn.
+    enum class Measure { outlines, asDrawn };
+
     int zoom = 1;                            // the zoom they are fitted for
+    Measure measuredAtOne = Measure::outlines;
     bool scoreFitted = false;                // whether the score's is fitted too
     bool playFitted = false;                 // whether the help text's is fitted too (and the score's)
     std::shared_ptr<const GameTexts> texts;  // the texts they are fitted to, in the language they were in
@@ -41,7 +47,7 @@ struct GameFonts {
     // Every font, in the first of `faces` that is installed and has the
     // glyphs of `texts`; failing that, any installed Japanese face that has
     // them; failing that, the default face, with drawsText false.
-    static GameFonts resolve(const QStringList& faces, const GameTexts& texts);
+    static GameFonts resolve(const QStringList& faces, const GameTexts& texts, Measure atOne = Measure::outlines);
 
     // The fonts of what the title and play show (the buttons, the time label
     // and the score line), settled at the first call, for the first frame, so
