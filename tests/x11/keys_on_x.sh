@@ -30,8 +30,10 @@ for kept in key.left=A key.up=W key.right=D key.down=S; do
     grep -qx "$kept" "$settings" || fail "$kept is not in the settings: $(cat "$settings" 2>&1)"
 done
 
-# The keys are kept: the next start climbs with W.
-launch
+# The keys are kept: the next start climbs with W. At a fifth of the speed an
+# arrow waits long enough for a busy machine's look and key, and the game
+# outlasts the tries.
+launch --speed 20
 click_start
 wait_for "$patience" bare 200 240 57 25 || fail "START is still there after a click on it"
 declare -A letter=([Left]=a [Up]=w [Right]=d [Down]=s)
@@ -44,7 +46,7 @@ until [ -n "${climbed:-}" ]; do
     # The pig painted up a step, or down one (where it was, at the foot,
     # once the arrow has gone without it climbing).
     wait_for "$patience" eval 'shows pig 104 $up || { [ $down != $pig ] && shows pig 104 $down; } || [ "$(arrow)" != "$key" ]'
-    wait_for 5 eval 'shows pig 104 $up || shows pig 104 $down'
+    wait_for "$patience" eval 'shows pig 104 $up || shows pig 104 $down'
     if shows pig 104 "$up"; then
         pig=$up
         [ "$key" = Up ] && climbed=1
