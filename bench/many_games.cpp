@@ -11,26 +11,18 @@
 // Settings, records and runtime folders are its own, removed at the end.
 #include "platform/qt/dialogs/game_box.h"
 #include "platform/qt/game_window.h"
-#include "platform/qt/keys/key_choice.h"
-#include "platform/qt/menu/context_menu.h"
-#include "platform/qt/menu/game_menu.h"
-#include "platform/qt/menu/game_speed.h"
-#include "platform/qt/menu/help_window.h"
-#include "platform/qt/records/records.h"
-#include "platform/qt/sdl/game_sound.h"
 #include "platform/qt/settings/game_settings.h"
-#include "platform/qt/settings/kept_keys.h"
+#include "platform/qt/start_up/game_parts.h"
 #include "platform/qt/start_up/play_fonts.h"
 #include "platform/qt/text/game_fonts.h"
-#include "platform/qt/window_size/window_size.h"
 #include "tests/support/window_insides.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -100,25 +92,9 @@ int main(int argc, char* argv[])
 
     moko::GameSettings settings;
     moko::GameWindow window{moko::GameFonts{}};
-    moko::ContextMenu menu(window, window.pause());
-    moko::WindowSize size(window, settings);
-    moko::GameMenu gameMenu(
-        window, window.pause(), window.phase(),
-        {[&window] { window.newGame(); }, [&window] { moko::HelpWindow::openOver(window, window.pause()); },
-         [&size] { return size.fullScreen(); }});
-    gameMenu.addFirst(menu);
-    moko::GameSpeed speed(window, window.clock(), menu, settings, std::nullopt, std::nullopt);
-    moko::GameSound sound(window.phase(), window.pause(), menu, settings, true);
-    window.addListener(sound.cues());
-    moko::records::Records records(window, window.phase(), menu, [&speed] { return speed.percent(); });
-    records.setArrowSpeed([&speed] { return speed.arrowPercent(); });
-    window.addListener(records);
-    QObject::connect(&window.clock(), &moko::GameClock::ticked, &records, &moko::records::Records::ticked);
-    const moko::KeyChoice keys(window, window.pause(), menu, moko::keptKeys(settings),
-                               [&window](const moko::KeyMap& chosen) { window.setKeys(chosen); });
-    window.setKeys(keys.map());
-    size.addTo(menu);
-    gameMenu.addLast(menu);
+    moko::StartOptions options;
+    options.noSound = true;
+    moko::GameParts parts(window, settings, options);
     BoxCloser closer(window);
     window.addListener(closer);
     window.show();
@@ -140,7 +116,7 @@ int main(int argc, char* argv[])
             window.tick();
             QCoreApplication::processEvents();
         }
-        records.waitForReading();
+        parts.records().waitForReading();
         QCoreApplication::processEvents();
         if (listed(game, games))
             std::printf("%d %ld %lld %lld\n", game, residentKiB(),
