@@ -12,31 +12,27 @@ set -u
 usage='usage: games_memory.sh GAME GAMES'
 game=${1:?$usage}
 games=${2:?$usage}
-work=$(mktemp -d)
+source "$(dirname "$0")/process_cpu.sh"  # its folders and processes, ended however the script ends
+new_folder
+work=$folder
 : "${XDG_RUNTIME_DIR:=$work/runtime}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" LANGUAGE= LC_ALL=C.UTF-8
-started= pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$started" ] && kill "$started" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; cat "$work/game.err"; exit 1; }
 
 # shellcheck disable=SC2086
 ${WRAP:-} "$game" --no-sound 2>"$work/game.err" &
-started=$!
-pid=$started
+wrapper=$!
+started+=("$wrapper")
+pid=$wrapper
 if [ -n "${WRAP:-}" ]; then
     pid=
     until [ -n "$pid" ]; do
-        kill -0 "$started" 2>/dev/null || fail "the wrapper ended"
+        kill -0 "$wrapper" 2>/dev/null || fail "the wrapper ended"
         sleep 0.1
-        pid=$(pgrep -P "$started" -x "$(basename "$game")")
+        pid=$(pgrep -P "$wrapper" -x "$(basename "$game")")
     done
+    started+=("$pid")
 fi
 wid=$(xdotool search --sync --all --onlyvisible --pid "$pid" --name 'もこ-ぺりりん' | head -n 1)
 read -r width height < <(xwininfo -id "$wid" | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h}')
@@ -62,6 +58,6 @@ for ((n = 1; n <= games; n++)); do
 done
 since=$(date +%s%N)
 wmctrl -i -c "$wid"
-wait "$started"
+wait "$wrapper"
 echo "closed with status $? in $((($(date +%s%N) - since) / 1000000)) ms"
-pid= started=
+started=()
