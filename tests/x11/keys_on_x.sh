@@ -31,18 +31,33 @@ for kept in key.left=A key.up=W key.right=D key.down=S; do
 done
 
 # The keys are kept: the next start climbs with W. At a fifth of the speed an
-# arrow waits long enough for a busy machine's look and key, and the game
-# outlasts the tries.
+# arrow waits long enough for a busy machine's look and key, and the game's
+# 51 s last 255 s, past the four minutes the tries may take.
 launch --speed 20
 click_start
 wait_for "$patience" bare 200 240 57 25 || fail "START is still there after a click on it"
 declare -A letter=([Left]=a [Up]=w [Right]=d [Down]=s)
-pig=200 limit=$(($(now_ms) + patience * 1000))
+pig=200 limit=$(($(now_ms) + 240000))
 until [ -n "${climbed:-}" ]; do
-    [ "$(now_ms)" -lt "$limit" ] || fail "no climb with W within $patience s"
+    [ "$(now_ms)" -lt "$limit" ] || fail "no climb with W within 240 s"
     key=$(arrow) || continue
-    xdotool key "${letter[$key]}"
     up=$((pig - 10)) down=$((pig + 10 > 200 ? 200 : pig + 10))
+    if [ "$up" -lt 50 ]; then
+        # A step up from here is over the top, and the slide takes the pig
+        # to the foot: W may take it; another arrow is let go by (a time-out
+        # leaves the pig where it is).
+        if [ "$key" != Up ]; then
+            wait_for "$patience" eval '[ "$(arrow)" != "$key" ]' || fail "the $key arrow stayed up"
+            continue
+        fi
+        xdotool key w
+        wait_for "$patience" eval 'shows pig 104 199 || shows pig 104 $down' ||
+            fail "the pig is neither at the foot nor at $down after w at the top"
+        shows pig 104 "$down" && { pig=$down; continue; }
+        pig=199 climbed=1
+        break
+    fi
+    xdotool key "${letter[$key]}"
     # The pig painted up a step, or down one (where it was, at the foot,
     # once the arrow has gone without it climbing).
     wait_for "$patience" eval 'shows pig 104 $up || { [ $down != $pig ] && shows pig 104 $down; } || [ "$(arrow)" != "$key" ]'
