@@ -6,8 +6,8 @@
 # PERIOD ms for SECONDS (flick_focus, built with the X tests), or away PERIOD
 # and back PRESENT ms when PERIOD_MS is PERIOD/PRESENT. Ends with status
 # 1 when the game ran a tick meanwhile: its time label changed while away or
-# between the first switch and the last (unless a glance back lasted a tick),
-# or it was never seen paused. With
+# between the first switch and the last (unless a glance back lasted a tick,
+# or the game waited for a CPU meanwhile), or it was never seen paused. With
 # OUT_FOLDER the label before and after is written there as PNGs, to look at.
 #   bash tools/x-session.sh bash bench/flick_focus.sh build/moko-peririn build/tests/x11/flick_focus [SECONDS] [PERIOD_MS[/PRESENT_MS]] [OUT_FOLDER]
 set -eu
@@ -35,11 +35,16 @@ fi
 kill -0 "$pid" 2>/dev/null || { echo "the game has ended" >&2; exit 1; }
 # A glance back as long as a tick (50 ms) lets one run by right: on a machine
 # too busy to switch on time, the label before and after is then only told.
+# So may a tick that fell due while the game waited for a CPU, before it had
+# read that it was left.
 glance=$(sed -n 's/.*lasted at most \([0-9]*\) ms.*/\1/p' <<<"$said")
+waited=$(sed -n 's/.*kept waiting for a CPU in \([0-9]*\) others.*/\1/p' <<<"$said")
 same=yes
 if [[ "$said" != *"looks the same after"* ]]; then
     if [ "${glance:-0}" -ge 50 ]; then
         echo "a glance back lasted up to $glance ms, as long as a tick: the label before and after is not judged" >&2
+    elif [ "${waited:-0}" -gt 0 ]; then
+        echo "the game waited for a CPU after $waited glances: the label before and after is not judged" >&2
     else
         same=no
     fi

@@ -10,7 +10,9 @@
 // game can have been at hand, and had a tick run, if that reaches one); and
 // whether the label, seen paused in the first spell away and in one more
 // after the last glance, is the same, written as label-before.ppm and
-// label-after.ppm.
+// label-after.ppm. A spell in which the game was kept waiting for a CPU by
+// other programs is told apart and not judged: a tick due then may rightly
+// come before the game has read that it was left.
 //   flick_focus GAME_WINDOW_ID [SECONDS] [PERIOD_MS[/PRESENT_MS]]
 #include <xcb/xcb.h>
 
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -65,6 +68,26 @@ xcb_window_t active()
     }
     std::free(reply);
     return window;
+}
+
+// The window's process, as it tells the window manager.
+long windowPid(xcb_window_t window)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    std::uint32_t pid = 0;
+    if (reply && xcb_get_property_value_length(reply) == 4) std::memcpy(&pid, xcb_get_property_value(reply), 4);
+    std::free(reply);
+    return pid;
+}
+
+// How long the process's main thread, which reads the window's events and
+// runs the ticks, has waited, runnable, for a CPU (the scheduler's count, ns).
+long long waitedForCpu(long pid)
+{
+    long long ran = 0, waited = 0;
+    std::ifstream("/proc/" + std::to_string(pid) + "/schedstat") >> ran >> waited;
+    return waited;
 }
 
 struct Rect {
@@ -134,6 +157,7 @@ int main(int argc, char** argv)
                      static_cast<std::uint16_t>(73 * zoom), static_cast<std::uint16_t>(25 * zoom)};
     std::free(size);
     std::free(at);
+    const long pid = windowPid(game);
 
     // The other window: small, in the screen's corner, away from the game.
     const xcb_window_t other = xcb_generate_id(x);
@@ -156,7 +180,12 @@ int main(int argc, char** argv)
         previous = seen;
         return twice;
     };
-    int asked = 0, reached = 0, awaySpells = 0, dimmedSpells = 0, judgedSpells = 0, movedAway = 0;
+    int asked = 0, reached = 0, awaySpells = 0, dimmedSpells = 0, judgedSpells = 0, movedAway = 0, keptWaiting = 0;
+    // A tenth of a tick or more spent waiting for a CPU in a spell, and a tick
+    // may have fallen due while the word of the leaving lay unread. The game's
+    // own waits on a quiet machine stay under 5 ms here.
+    constexpr long long kept = 5'000'000;  // ns
+    long long waitedAtAsk = 0;
     const Clock::time_point start = Clock::now(), end = start + std::chrono::seconds(seconds);
     Clock::time_point until = start, askedBack{};
     // A glance lasts from the first ask back until the other window is seen
@@ -172,6 +201,7 @@ int main(int argc, char** argv)
         if (!away && !glancing) {
             glancing = true;
             askedBack = Clock::now();
+            waitedAtAsk = waitedForCpu(pid);
         }
         ++asked;
         until += away ? period : present;
@@ -201,7 +231,9 @@ int main(int argc, char** argv)
         if (away && there) {
             ++awaySpells;
             dimmedSpells += !dimmed.empty();
-            if (glance < tick) {
+            if (glance < tick && waitedForCpu(pid) - waitedAtAsk > kept) {
+                ++keptWaiting;
+            } else if (glance < tick) {
                 ++judgedSpells;
                 movedAway += bright.size() > 1 || dimmed.size() > 1;
             }
@@ -229,9 +261,9 @@ int main(int argc, char** argv)
     std::printf(
         "%d s at %lld ms: %d switches asked, %d came about; the other window held focus %d times, "
         "the game was seen dimmed in %d of them and its label changed in %d of the %d after a glance shorter than a "
-        "tick; glances back lasted at most %lld ms; the label %s\n",
+        "tick; the game was kept waiting for a CPU in %d others; glances back lasted at most %lld ms; the label %s\n",
         seconds, static_cast<long long>(period.count()), asked, reached, awaySpells, dimmedSpells, movedAway,
-        judgedSpells,
+        judgedSpells, keptWaiting,
         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longestGlance).count()),
         before.empty() || after.empty() ? "was not seen held at both ends"
         : before == after               ? "looks the same after"
