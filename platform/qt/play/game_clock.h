@@ -36,8 +36,9 @@ class Pause;
 // every tick's own time but wakes only for the next one the player may see or
 // hear, as the planner says, and runs the ticks due by then together, in
 // order, one ticked() each. A key is judged on the game as it stands: the
-// window calls catchUp() first. After a key, START or a release the next tick
-// is woken for whatever the planner says (the pig may stand elsewhere).
+// window calls catchUp() first. After a key, START or a release the clock
+// wakes for the next tick whatever the planner says: the pig may stand
+// elsewhere, the label may be stale.
 class GameClock : public QObject, public GameListener {
     Q_OBJECT
 
@@ -70,6 +71,9 @@ public:
     void setPlanner(std::function<int()> ticksUntilChange) { planner_ = std::move(ticksUntilChange); }
     // Runs every tick already due, in order.
     void catchUp();
+    // Where the clock reads the time, in milliseconds (a steady clock unless
+    // set): tests set it to say exactly which ticks are due.
+    void setTime(std::function<qint64()> milliseconds) { time_ = std::move(milliseconds); }
 
 signals:
     void ticked();
@@ -83,7 +87,7 @@ private:
     // Whether the rules want ticks (a game is on), paused or not.
     bool wanted() const { return period_ > 0; }
     bool running() const;
-    qint64 now() const { return since_.elapsed(); }
+    qint64 now() const { return time_ ? time_() : since_.elapsed(); }
     void startAfresh(bool fromNow);
     void plan(qint64 at);
     void runDue(qint64 upTo);
@@ -100,6 +104,7 @@ private:
     std::function<int()> planner_;
 
     QElapsedTimer since_;
+    std::function<qint64()> time_;
     int pace_ = 0;         // ms a tick lasts, as next_ was set
     qint64 next_ = 0;      // when the next tick is due, in ms on since_
     qint64 wakeAt_ = 0;    // when the timer is set to wake
