@@ -3,6 +3,7 @@
 
 #include "platform/qt/game_window.h"
 
+#include "game/next_change.h"
 #include "platform/qt/dialogs/game_box.h"
 #include "platform/qt/drawing/panel.h"
 #include "platform/qt/drawing/zoomed_widgets.h"
@@ -51,6 +52,7 @@ GameWindow::GameWindow(const GameFonts& fonts, QWidget* parent)
     connect(&clock_, &GameClock::ticked, this, &GameWindow::tick);
     AwayWatch& away = watchForPause(*this, pause_, phase_);
     clock_.setGate([&away] { return away.present(); });
+    clock_.setPlanner([this] { return ticksUntilChange(form_); });
 
     setFonts(fonts);
     turn_.run([this] { form_.Form_Load(); });
@@ -114,6 +116,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
 
 void GameWindow::judge(const Answer& given)
 {
+    clock_.catchUp();
     turn_.run([&] { form_.Form_KeyDown(given.keyCode, given.shift); });
 }
 
