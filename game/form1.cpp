@@ -17,13 +17,11 @@ namespace {
 constexpr int shortestPeriod = 1;  // ms: as fast as the timer goes
 constexpr double pigLeft = 104;    // the pig's left edge, on the trunk's right side
 constexpr double foot = 200;       // the pig's top at the foot of the trunk
-constexpr double top = 50;         // above this line a climb is complete
 constexpr double slideEnd = 199;   // the slide back stops at the first step past this
 constexpr double slideStep = 0.01;
 constexpr double stepHeight = 10;  // pixels per key press, up or down
 constexpr double timePerClimb = rules::secondsPerClimb;
 constexpr double timePerTick = rules::secondsPerTick;
-constexpr double waitingTicks = 25;  // the arrow comes up in this tick of an attempt
 constexpr double firstLimit = 10;
 constexpr double lastScore = rules::winningScore - 1;  // one more climb wins the game
 constexpr int leftKeyCode = 37;                        // Left, Up, Right, Down follow it in that order
@@ -32,7 +30,7 @@ std::string scoreText(double score) { return "SCORE" + numberText(static_cast<lo
 
 // The count is a whole number of ticks, below the arrow's tick while the
 // circle pulses: its place in the pulse is whole-number arithmetic.
-int inPulse(double count) { return static_cast<int>(count) % 10; }
+int inPulse(double count) { return static_cast<int>(count) % rules::pulseTicks; }
 
 }  // namespace
 
@@ -97,13 +95,13 @@ void Form1::Timer1_Timer()
         // The rest of this tick runs on the title state.
     }
 
-    // Waiting: the indicator pulses, small for six ticks and large for four.
-    if (count < waitingTicks) {
-        showCircle(inPulse(count) > 5, true);
+    // Waiting: the indicator pulses.
+    if (count < rules::arrowTick) {
+        showCircle(inPulse(count) >= rules::smallTicks, true);
     }
     count += 1;
 
-    if (count >= waitingTicks && shown == 0) {
+    if (count >= rules::arrowTick && shown == 0) {
         dir = std::clamp(std::floor(surface_.random() * 4), 0.0, 3.0);
         houkou.takePicture(ya[static_cast<std::size_t>(dir)]);
         shown = 1;
@@ -113,7 +111,7 @@ void Form1::Timer1_Timer()
     }
 
     // Missed: the arrow goes, the next attempt starts, the pig stays put.
-    if (count > waitingTicks + limit) {
+    if (count > rules::arrowTick + limit) {
         showCircle(false, false);
         count = 0;
         shown = 0;
@@ -121,7 +119,7 @@ void Form1::Timer1_Timer()
         surface_.happened(event::ArrowWithdrawn{});
     }
 
-    if (ypos < top) {
+    if (ypos < rules::climbLine) {
         completeClimb();
     }
 }
@@ -173,7 +171,7 @@ void Form1::endGame(const char* title, bool won)
 void Form1::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
 {
     Judgement judgement = Judgement::Early;
-    if (count < waitingTicks) {
+    if (count < rules::arrowTick) {
         ypos += stepHeight;
         shown = 0;
         if (unanswered_) judgement = Judgement::Late;

@@ -11,11 +11,6 @@ namespace moko {
 
 namespace {
 
-// As the tick counts them.
-constexpr double waitingTicks = 25;  // the arrow comes up in this tick of an attempt
-constexpr int pulse = 10;            // the circle is small for the first six ticks of each ten,
-constexpr int turnsLarge = 6;        // large for the last four
-constexpr double top = 50;           // the pig above this line climbs in the next tick
 // A second passes in at most 21 ticks; a plan never looks further than this.
 constexpr int farthest = 32;
 
@@ -23,7 +18,7 @@ constexpr int farthest = 32;
 
 int ticksUntilChange(const Form1& form)
 {
-    if (form.ypos < top || form.count < 0 || form.count != std::floor(form.count)) return 1;
+    if (form.ypos < rules::climbLine || form.count < 0 || form.count != std::floor(form.count)) return 1;
     double remain = form.remain;
     for (int ahead = 1; ahead < farthest; ++ahead) {
         // The count the tick runs with: it only grows until the attempt ends, which is seen.
@@ -34,13 +29,13 @@ int ticksUntilChange(const Form1& form)
         remain -= rules::secondsPerTick;
         if (std::floor(remain) < secondsBefore || remain < 1) return ahead;
         // The waiting circle changes size (or takes the place of the last arrow).
-        if (count < waitingTicks) {
-            const int inPulse = static_cast<int>(count) % pulse;
-            if (inPulse == 0 || inPulse == turnsLarge) return ahead;
+        if (count < rules::arrowTick) {
+            const int inPulse = static_cast<int>(count) % rules::pulseTicks;
+            if (inPulse == 0 || inPulse == rules::smallTicks) return ahead;
         }
         // The arrow comes up, or its time runs out.
-        if (count + 1 >= waitingTicks && form.shown == 0) return ahead;
-        if (count + 1 > waitingTicks + form.limit) return ahead;
+        if (count + 1 >= rules::arrowTick && form.shown == 0) return ahead;
+        if (count + 1 > rules::arrowTick + form.limit) return ahead;
     }
     return farthest;
 }
