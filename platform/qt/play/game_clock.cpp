@@ -158,21 +158,6 @@ void GameClock::runOwed()
 
 void GameClock::runDue(qint64 upTo)
 {
-    if (inTick_) {
-        // Woken while a tick waits in its own event loop (a slide, the end
-        // box): the ticks due meanwhile go as they come, and the window drops
-        // them, as it drops any event while a handler runs.
-        while (running() && next_ <= upTo) {
-            const qint64 at = next_;
-            next_ += pace_;
-            runTick(at);
-        }
-        if (running()) {
-            wakeAt_ = next_;
-            timer_.start(static_cast<int>(std::max<qint64>(next_ - now(), 0)));
-        }
-        return;
-    }
     runOwed();
     // Should a tick wait in an event loop of its own, the clock wakes in it.
     if (running()) timer_.start(0);
@@ -181,7 +166,17 @@ void GameClock::runDue(qint64 upTo)
         next_ += pace_;
         runTick(at);
     }
-    plan(now());
+    if (!inTick_) {
+        plan(now());
+        return;
+    }
+    // Woken while a tick waits in its own event loop (a slide, the end box):
+    // the ticks due meanwhile go as they come, and the window drops them, as
+    // it drops any event while a handler runs.
+    if (running()) {
+        wakeAt_ = next_;
+        timer_.start(static_cast<int>(std::max<qint64>(next_ - now(), 0)));
+    }
 }
 
 void GameClock::runTick(qint64 at, bool gated)
