@@ -13,15 +13,7 @@ set -eu
 source "$(dirname "$0")/process_cpu.sh"
 read -r -a game <<<"$1"
 runs=${2:-5}
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    new_folder
-    export XDG_RUNTIME_DIR=$folder
-fi
-export LANGUAGE= LC_ALL=C.UTF-8
-new_folder
-export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder
-mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
-printf 'width=261\nheight=275\nstate=normal\n' >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
+own_game_folders 1
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 echo "run  first-START-second-ms  next-second-ms  first-START-KiB   (load: $(cut -d ' ' -f 1-3 /proc/loadavg))"

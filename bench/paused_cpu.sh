@@ -16,14 +16,7 @@ set -eu
 source "$(dirname "$0")/process_cpu.sh"
 game=$1
 seconds=${2:-10}
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    new_folder
-    export XDG_RUNTIME_DIR=$folder
-fi
-new_folder
-export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder  # the game's settings and records of its own
-# The game in its own Japanese whatever the locale: its window is found by its title.
-export LANGUAGE= LC_ALL=C.UTF-8
+own_game_folders
 
 "$game" &
 pid=$!

@@ -30,17 +30,7 @@ seconds=${2:-45}
 zoom=${3:-1}
 player=${4:-}
 pictures=$(cd "$(dirname "$0")/../screen/pictures" && pwd)
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    new_folder
-    export XDG_RUNTIME_DIR=$folder
-fi
-# The game in its own Japanese whatever the locale: its window is found by its title.
-export LANGUAGE= LC_ALL=C.UTF-8
-new_folder
-export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder  # the game's settings and records of its own
-mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
-printf 'width=%d\nheight=%d\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
-    >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
+own_game_folders "$zoom"
 [[ "${game[0]}" == */floor ]] && game+=(--zoom "$zoom")
 
 "${game[@]}" &

@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The moko-peririn developers
 # SPDX-License-Identifier: MIT
 #
-# Sourced by the CPU benchmarks: a process's CPU time taken two ways (three
-# with perf), and what they start and make, ended and removed however the
-# script ends.
+# Sourced by the benchmarks on X: folders of the game's own, a process's CPU
+# time taken two ways (three with perf), and what they start and make, ended
+# and removed however the script ends.
 #
 # - whole_ticks PID: user + system time of the whole process from
 #   /proc/PID/stat, in clock ticks; threads that have ended are counted, but a
@@ -28,6 +28,24 @@ trap 'exit 130' INT TERM
 new_folder() {
     folder=$(mktemp -d)
     temporary_folders+=("$folder")
+}
+
+# Folders of the benchmark's own for the game: a runtime folder unless there
+# is one, settings and records; and the game's own words whatever the locale
+# (its window is found by its title). With ZOOM, a kept window of ZOOM times
+# the scene, in STATE (normal unless told).
+own_game_folders() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        new_folder
+        export XDG_RUNTIME_DIR=$folder
+    fi
+    export LANGUAGE= LC_ALL=C.UTF-8
+    new_folder
+    export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder
+    [ $# -gt 0 ] || return 0
+    mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
+    printf 'width=%d\nheight=%d\nstate=%s\n' $((261 * $1)) $((275 * $1)) "${2:-normal}" \
+        >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
 }
 
 tick_hz=$(getconf CLK_TCK)

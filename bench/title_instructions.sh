@@ -13,16 +13,7 @@
 set -eu
 source "$(dirname "$0")/process_cpu.sh"
 game=$1 floor=$2 zoom=${3:-1} runs=${4:-2} settle=${5:-8}
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    new_folder
-    export XDG_RUNTIME_DIR=$folder
-fi
-export LANGUAGE= LC_ALL=C.UTF-8
-new_folder
-export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder
-mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
-printf 'width=%d\nheight=%d\nstate=normal\n' $((261 * zoom)) $((275 * zoom)) \
-    >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
+own_game_folders "$zoom"
 new_folder
 out=$folder
 

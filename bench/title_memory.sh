@@ -12,20 +12,11 @@
 set -eu
 source "$(dirname "$0")/process_cpu.sh"
 game=$1 floor=$2 zoom=${3:-1}
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    new_folder
-    export XDG_RUNTIME_DIR=$folder
-fi
-export LANGUAGE= LC_ALL=C.UTF-8
-new_folder
-export XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder
-mkdir -p "$XDG_CONFIG_HOME/moko-peririn"
 state=normal floor_size=(--zoom "$zoom")
 if [ "$zoom" = full ]; then
     zoom=1 state=fullscreen floor_size=(--full-screen)
 fi
-printf 'width=%d\nheight=%d\nstate=%s\n' $((261 * zoom)) $((275 * zoom)) "$state" \
-    >"$XDG_CONFIG_HOME/moko-peririn/moko-peririn.ini"
+own_game_folders "$zoom" "$state"
 new_folder
 out=$folder
 
