@@ -319,11 +319,14 @@ TEST_F(RecordFile, gamesKeepingResultsAtOnceLoseNothing)
 }
 
 // A game killed with -9 at any moment while it keeps results: every result
-// kept before is still there, and the file reads whole.
+// kept before is still there. The line being written may be cut short (the
+// kernel stops a write to a file at a page's edge for a fatal signal), and a
+// line cut so is all the file may fail to read.
 TEST_F(RecordFile, aGameKilledWhileKeepingLosesNothingKeptBefore)
 {
     std::mt19937 random(9);
     std::size_t before = 0;
+    std::size_t cut = 0;
     for (int round = 0; round < 40; ++round) {
         std::error_code none;
         const auto grown = std::filesystem::file_size(file, none);
@@ -340,7 +343,10 @@ TEST_F(RecordFile, aGameKilledWhileKeepingLosesNothingKeptBefore)
         const auto reading = read(file);
         if (reading.state == Reading::State::Missing) continue;
         ASSERT_EQ(reading.state, Reading::State::Read);
-        ASSERT_EQ(reading.skipped, 0u) << "round " << round;
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        in.seekg(-1, std::ios::end);
+        if (in.get() != '\n') ++cut;
+        ASSERT_LE(reading.skipped, cut) << "round " << round;
         ASSERT_GE(reading.games, before) << "round " << round;
         before = reading.games;
     }
